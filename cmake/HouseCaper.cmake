@@ -1,0 +1,28 @@
+# Small helpers shared by the subsystem CMakeLists files.
+
+# hc_library(NAME SOURCES... DEPS...): a static library of one subsystem.
+function(hc_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# hc_test(NAME SOURCES... DEPS...): a GoogleTest program registered with CTest.
+function(hc_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE HC_ASSETS_DIR="${HC_ASSETS_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "HOUSECAPER_DATA_DIR=${CMAKE_BINARY_DIR}/test-data")
+endfunction()
+
+# hc_bench(NAME SOURCES... DEPS...): a Google Benchmark program.
+function(hc_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE HC_ASSETS_DIR="${HC_ASSETS_DIR}")
+endfunction()
