@@ -1,0 +1,191 @@
+#include "engine/reflect/FieldCodec.h"
+
+#include <cmath>
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/MathUtil.h"
+
+namespace hc {
+
+std::string jsonKind(const nlohmann::json& j) {
+  switch (j.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_float: return "a number";
+    case nlohmann::json::value_t::string: return "a string";
+    case nlohmann::json::value_t::array: return "an array";
+    case nlohmann::json::value_t::object: return "an object";
+    default: return "an unknown value";
+  }
+}
+
+void throwWrongKind(const char* expected, const nlohmann::json& j) {
+  throw FieldError(std::string("expected ") + expected + ", got " + jsonKind(j));
+}
+
+void FieldCodec<bool>::decode(const nlohmann::json& j, bool& out, const DecodeContext&) {
+  if (j.is_boolean()) {
+    out = j.get<bool>();
+  } else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) {
+    out = j.get<int>() == 1;  // scenarios and bindings write booleans as 0 or 1
+  } else {
+    throwWrongKind("true or false", j);
+  }
+}
+
+void FieldCodec<int>::decode(const nlohmann::json& j, int& out, const DecodeContext&) {
+  if (j.is_number_integer()) {
+    out = j.get<int>();
+  } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
+    out = static_cast<int>(j.get<double>());
+  } else {
+    throwWrongKind("a whole number", j);
+  }
+}
+
+void FieldCodec<float>::decode(const nlohmann::json& j, float& out, const DecodeContext&) {
+  if (!j.is_number()) throwWrongKind("a number", j);
+  out = j.get<float>();
+}
+
+void FieldCodec<std::string>::decode(const nlohmann::json& j, std::string& out, const DecodeContext&) {
+  if (!j.is_string()) throwWrongKind("a string", j);
+  out = j.get<std::string>();
+}
+
+namespace {
+template <int N>
+void decodeNumbers(const nlohmann::json& j, float* out) {
+  static const char* kExpected[] = {"", "", "[x, y]", "[x, y, z]", "[r, g, b, a]"};
+  if (!j.is_array() || j.size() != N) throwWrongKind(kExpected[N], j);
+  for (int i = 0; i < N; ++i) {
+    if (!j[i].is_number()) throwWrongKind(kExpected[N], j);
+    out[i] = j[i].get<float>();
+  }
+}
+}  // namespace
+
+void FieldCodec<glm::vec2>::decode(const nlohmann::json& j, glm::vec2& out, const DecodeContext&) {
+  decodeNumbers<2>(j, &out.x);
+}
+void FieldCodec<glm::vec3>::decode(const nlohmann::json& j, glm::vec3& out, const DecodeContext&) {
+  decodeNumbers<3>(j, &out.x);
+}
+void FieldCodec<glm::vec4>::decode(const nlohmann::json& j, glm::vec4& out, const DecodeContext&) {
+  decodeNumbers<4>(j, &out.x);
+}
+void FieldCodec<glm::quat>::decode(const nlohmann::json& j, glm::quat& out, const DecodeContext&) {
+  glm::vec3 degrees;
+  decodeNumbers<3>(j, &degrees.x);
+  out = eulerDegrees(degrees);
+}
+nlohmann::json FieldCodec<glm::quat>::encode(const glm::quat& v) {
+  return FieldCodec<glm::vec3>::encode(toEulerDegrees(v));
+}
+
+std::string_view referencePath(const nlohmann::json& j) {
+  if (!j.is_string()) throwWrongKind("a reference \"@Path\"", j);
+  const std::string& s = j.get_ref<const std::string&>();
+  if (s.empty() || s[0] != '@') throw FieldError("a reference starts with '@', got \"" + s + "\"");
+  return std::string_view(s).substr(1);
+}
+
+GameObject* decodeObjectReference(const nlohmann::json& j, const DecodeContext& ctx) {
+  if (j.is_null()) return nullptr;
+  std::string_view path = referencePath(j);
+  if (const auto hash = path.find('#'); hash != std::string_view::npos) path = path.substr(0, hash);
+  return &ctx.findObject(path);
+}
+
+Component* decodeComponentReference(const nlohmann::json& j, const DecodeContext& ctx,
+                                    const std::function<bool(const Component&)>& fits,
+                                    std::type_index wanted) {
+  if (j.is_null()) return nullptr;
+  const std::string_view ref = referencePath(j);
+  const auto hash = ref.find('#');
+  GameObject& object = ctx.findObject(ref.substr(0, hash));
+  const TypeRegistry& registry = ctx.registry();
+  Component* found = nullptr;
+  if (hash != std::string_view::npos) {
+    const std::string typeName(ref.substr(hash + 1));
+    const TypeInfo* type = registry.find(typeName);
+    if (!type) throw FieldError("unknown component type \"" + typeName + "\" in reference");
+    found = registry.componentOn(object, *type);
+  } else {
+    for (const auto& c : object.components())
+      if (fits(*c)) {
+        found = c.get();
+        break;
+      }
+  }
+  if (!found) throw FieldError("\"" + std::string(ref) + "\" refers to no component there");
+  if (!fits(*found)) {
+    const TypeInfo* actual = registry.typeOf(*found);
+    const TypeInfo* expected = registry.find(wanted);
+    throw FieldError("\"" + std::string(ref) + "\" is " + (actual ? actual->name : "a component") +
+                     ", not " + (expected ? expected->name : "the type this field holds"));
+  }
+  return found;
+}
+
+nlohmann::json encodeReference(const Object* target) {
+  if (!target) return nullptr;
+  if (const auto* o = dynamic_cast<const GameObject*>(target)) return "@" + o->path();
+  if (const auto* c = dynamic_cast<const Component*>(target)) return "@" + c->gameObject().path();
+  return nullptr;
+}
+
+void FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, const DecodeContext& ctx) {
+  if (!j.is_object()) throwWrongKind("a binding {\"target\", \"method\"}", j);
+  for (const auto& [key, value] : j.items())
+    if (key != "target" && key != "method" && key != "arg")
+      throw FieldError("unknown key \"" + key + "\" in a binding");
+  if (!j.contains("target") || !j.contains("method") || !j["method"].is_string())
+    throw FieldError("a binding needs \"target\" and \"method\"");
+  const std::string method = j["method"].get<std::string>();
+  const std::string_view ref = referencePath(j["target"]);
+  const auto hash = ref.find('#');
+  GameObject& object = ctx.findObject(ref.substr(0, hash));
+  const TypeRegistry& registry = ctx.registry();
+
+  Binding b;
+  if (hash != std::string_view::npos) {
+    const std::string typeName(ref.substr(hash + 1));
+    const TypeInfo* type = registry.find(typeName);
+    if (!type) throw FieldError("unknown component type \"" + typeName + "\" in binding");
+    Component* c = registry.componentOn(object, *type);
+    if (!c) throw FieldError("\"" + std::string(ref) + "\" refers to no component there");
+    b.method = type->method(method);
+    if (!b.method) throw FieldError(typeName + " has no bindable method \"" + method + "\"");
+    b.target = c;
+  } else {  // no type given: the first component that has the method
+    for (const auto& c : object.components()) {
+      const TypeInfo* type = registry.typeOf(*c);
+      if (type && (b.method = type->method(method))) {
+        b.target = c.get();
+        break;
+      }
+    }
+    if (!b.method) throw FieldError("no component on \"" + std::string(ref) + "\" has a bindable method \"" + method + "\"");
+  }
+  if (j.contains("arg")) {
+    if (b.method->arg == MethodInfo::Arg::None) throw FieldError("\"" + method + "\" takes no argument");
+    FieldCodec<int>::decode(j["arg"], b.arg, ctx);
+  }
+  out = b;
+}
+
+nlohmann::json FieldCodec<Binding>::encode(const Binding& b) {
+  nlohmann::json j = {{"target", encodeReference(b.target.get())},
+                      {"method", b.method ? b.method->name : ""}};
+  if (b.method && b.method->arg != MethodInfo::Arg::None) j["arg"] = b.arg;
+  return j;
+}
+
+void Binding::invoke() const {
+  if (Component* c = target.get(); c && method) method->invoke(*c, arg);
+}
+
+}  // namespace hc
