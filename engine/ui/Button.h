@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/reflect/Binding.h"
+#include "engine/ui/UIElement.h"
+
+namespace hc {
+
+// A button runs its bindings when pressed. Switched off, or on an object that
+// is not active in the scene, it ignores presses.
+class Button : public UIElement {
+ public:
+  std::string label;
+  Bindings onClick;
+
+  bool interactable() const { return isActiveAndEnabled(); }
+  // Returns whether the press was taken.
+  bool Press();
+};
+
+}  // namespace hc

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/UIElement.h"
+
+namespace hc {
+
+// A coloured rectangle, optionally showing a sprite by name.
+class Image : public UIElement {
+ public:
+  std::string sprite;
+  void setSprite(std::string name) { sprite = std::move(name); }
+};
+
+}  // namespace hc

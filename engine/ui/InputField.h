@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/UIElement.h"
+
+namespace hc {
+
+// A single-line text input; the game reads `text`.
+class InputField : public UIElement {
+ public:
+  std::string text;
+  std::string placeholder;
+  int characterLimit = 32;
+  void setText(std::string value);
+};
+
+}  // namespace hc

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/UIElement.h"
+
+namespace hc {
+
+class Text : public UIElement {
+ public:
+  std::string text;
+  float fontSize = 24.0f;
+  bool centered = false;
+  void setText(std::string value) { text = std::move(value); }
+};
+
+// Null-tolerant, for scene references that may be empty.
+inline void SetText(const Handle<Text>& t, std::string value) {
+  if (Text* text = t.get()) text->setText(std::move(value));
+}
+
+}  // namespace hc
