@@ -9,7 +9,7 @@ constexpr int kMaxPhysicsStepsPerFrame = 5;  // catch-up cap after a long frame
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
-World::World() {
+World::World() : previous_(gCurrent) {
   gCurrent = this;
   scenes_.world_ = this;
 }
@@ -19,7 +19,7 @@ World::~World() {
   // systems it talks to still exist.
   while (!roots_.empty()) destroyNow(*roots_.back());
   systems_.clear();
-  if (gCurrent == this) gCurrent = nullptr;
+  if (gCurrent == this) gCurrent = previous_;
 }
 
 World* World::current() { return gCurrent; }

@@ -116,6 +116,7 @@ class World {
   void forgetComponent(Component& c);
   void releaseTree(GameObject& object);
 
+  World* previous_;  // a scratch world (scene checks) hands `current` back
   Time time_;
   Random random_;
   Log log_;

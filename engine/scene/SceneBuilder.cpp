@@ -1,0 +1,184 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include "engine/runtime/Layers.h"
+#include "engine/runtime/MathUtil.h"
+#include "engine/runtime/World.h"
+#include "engine/scene/SceneError.h"
+
+namespace hc {
+namespace {
+
+const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",  "position",
+                                   "rotation", "scale", "components", "children"};
+
+bool isObjectKey(const std::string& key) {
+  for (const char* k : kObjectKeys)
+    if (key == k) return true;
+  return false;
+}
+
+// Finds objects by path among the trees being built and the world's roots.
+class BuildContext final : public DecodeContext {
+ public:
+  BuildContext(const TypeRegistry& registry, const std::vector<std::unique_ptr<GameObject>>& built,
+               const std::vector<std::unique_ptr<GameObject>>* also, const World& world)
+      : registry_(registry), built_(built), also_(also), world_(world) {}
+
+  const TypeRegistry& registry() const override { return registry_; }
+
+  GameObject& findObject(std::string_view path) const override {
+    std::vector<GameObject*> level;
+    std::string_view rest = path;
+    std::string_view head = next(rest);
+    for (const auto& r : built_)
+      if (r->name() == head) level.push_back(r.get());
+    if (also_)
+      for (const auto& r : *also_)
+        if (r->name() == head) level.push_back(r.get());
+    for (const auto& r : world_.roots())
+      if (r->name() == head) level.push_back(r.get());
+    std::string walked(head);
+    for (;;) {
+      if (level.empty()) throw FieldError("refers to nothing: no object at \"" + walked + "\"");
+      if (level.size() > 1)
+        throw FieldError("the path is ambiguous: " + std::to_string(level.size()) + " objects are at \"" +
+                         walked + "\"");
+      if (rest.empty()) return *level.front();
+      head = next(rest);
+      walked.append("/").append(head);
+      std::vector<GameObject*> deeper;
+      for (const auto& c : level.front()->children())
+        if (c->name() == head) deeper.push_back(c.get());
+      level.swap(deeper);
+    }
+  }
+
+ private:
+  static std::string_view next(std::string_view& rest) {
+    const auto slash = rest.find('/');
+    std::string_view head = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    return head;
+  }
+
+  const TypeRegistry& registry_;
+  const std::vector<std::unique_ptr<GameObject>>& built_;
+  const std::vector<std::unique_ptr<GameObject>>* also_;
+  const World& world_;
+};
+
+// For plain values that never name other objects.
+class NoReferences final : public DecodeContext {
+ public:
+  explicit NoReferences(const TypeRegistry& registry) : registry_(registry) {}
+  GameObject& findObject(std::string_view) const override {
+    throw FieldError("a reference is not allowed here");
+  }
+  const TypeRegistry& registry() const override { return registry_; }
+
+ private:
+  const TypeRegistry& registry_;
+};
+
+glm::vec3 readVec3(const nlohmann::json& j, const std::string& file, const std::string& pointer) {
+  static const TypeRegistry kNoTypes;
+  glm::vec3 v;
+  try {
+    FieldCodec<glm::vec3>::decode(j, v, NoReferences(kNoTypes));
+  } catch (const FieldError& e) {
+    throw SceneError(file, pointer, e.what());
+  }
+  return v;
+}
+
+std::string readString(const nlohmann::json& j, const std::string& file, const std::string& pointer) {
+  if (!j.is_string()) throw SceneError(file, pointer, "expected a string, got " + jsonKind(j));
+  return j.get<std::string>();
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::build(const std::vector<SourcedJson>& objects) {
+  pending_.clear();
+  std::vector<std::unique_ptr<GameObject>> roots;
+  for (const SourcedJson& o : objects) roots.push_back(createObject(o.value, o.file, o.pointer));
+  setFields(roots);
+  return roots;
+}
+
+std::unique_ptr<GameObject> SceneBuilder::createObject(const nlohmann::json& j, const std::string& file,
+                                                       const std::string& pointer) {
+  if (!j.is_object()) throw SceneError(file, pointer, "an object description must be a JSON object");
+  for (const auto& [key, value] : j.items())
+    if (!isObjectKey(key)) throw SceneError(file, pointer + "/" + key, "unknown key \"" + key + "\" on an object");
+  if (!j.contains("name")) throw SceneError(file, pointer, "the object has no \"name\"");
+
+  auto object = std::make_unique<GameObject>(readString(j["name"], file, pointer + "/name"), &world_);
+  if (j.contains("tag")) object->setTag(readString(j["tag"], file, pointer + "/tag"));
+  if (j.contains("layer")) {
+    const std::string layer = readString(j["layer"], file, pointer + "/layer");
+    const auto index = Layers::index(layer);
+    if (!index) throw SceneError(file, pointer + "/layer", "unknown layer \"" + layer + "\"");
+    object->setLayer(*index);
+  }
+  if (j.contains("active")) {
+    if (!j["active"].is_boolean()) throw SceneError(file, pointer + "/active", "expected true or false");
+    object->SetActive(j["active"].get<bool>());
+  }
+  Transform& t = object->transform();
+  if (j.contains("position")) t.setLocalPosition(readVec3(j["position"], file, pointer + "/position"));
+  if (j.contains("rotation")) t.setLocalRotation(eulerDegrees(readVec3(j["rotation"], file, pointer + "/rotation")));
+  if (j.contains("scale")) t.setLocalScale(readVec3(j["scale"], file, pointer + "/scale"));
+
+  if (j.contains("components")) createComponents(*object, j["components"], file, pointer + "/components");
+  if (j.contains("children")) {
+    const nlohmann::json& children = j["children"];
+    if (!children.is_array()) throw SceneError(file, pointer + "/children", "\"children\" must be an array");
+    for (std::size_t i = 0; i < children.size(); ++i)
+      object->addChild(createObject(children[i], file, pointer + "/children/" + std::to_string(i)));
+  }
+  return object;
+}
+
+void SceneBuilder::createComponents(GameObject& object, const nlohmann::json& list, const std::string& file,
+                                    const std::string& pointer) {
+  if (!list.is_array()) throw SceneError(file, pointer, "\"components\" must be an array");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const nlohmann::json& c = list[i];
+    const std::string at = pointer + "/" + std::to_string(i);
+    if (!c.is_object() || !c.contains("type"))
+      throw SceneError(file, at, "a component is an object with a \"type\"");
+    const std::string typeName = readString(c["type"], file, at + "/type");
+    const TypeInfo* type = registry_.find(typeName);
+    if (!type) throw SceneError(file, at + "/type", "unknown component type \"" + typeName + "\"");
+    Component* component = nullptr;
+    if (type->type == std::type_index(typeid(Transform)))
+      component = &object.transform();
+    else if (type->add)
+      component = &type->add(object);
+    else
+      throw SceneError(file, at + "/type", "\"" + typeName + "\" cannot be added in a scene file");
+    pending_.push_back({component, &c, &file, at});
+  }
+}
+
+void SceneBuilder::setFields(const std::vector<std::unique_ptr<GameObject>>& roots) {
+  const BuildContext context(registry_, roots, alsoSearch_, world_);
+  for (const PendingComponent& p : pending_) {
+    const TypeInfo* type = registry_.typeOf(*p.component);
+    for (const auto& [key, value] : p.json->items()) {
+      if (key == "type") continue;
+      const std::string at = p.pointer + "/" + key;
+      const FieldInfo* field = type->field(key);
+      if (!field) throw SceneError(*p.file, at, type->name + " has no field \"" + key + "\"");
+      try {
+        field->set(*p.component, value, context);
+      } catch (const FieldError& e) {
+        throw SceneError(*p.file, at, e.what());
+      }
+    }
+  }
+  pending_.clear();
+}
+
+}  // namespace hc

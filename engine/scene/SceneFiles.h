@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/scene/SceneDocument.h"
+
+namespace hc {
+
+// Scenes from JSON files: a scene id is a scene name, found as
+// <scenes folder>/<name>.json, or a path to a .json file. The loaded scene's
+// templates serve the world's run-time copies.
+class SceneFiles final : public SceneSource {
+ public:
+  SceneFiles(const TypeRegistry& registry, std::filesystem::path scenesFolder);
+
+  bool exists(const std::string& sceneId) const override;
+  std::string load(const std::string& sceneId, World& world) override;
+
+  // Reads and builds a scene file without adding it to any world: every
+  // fault a load would meet is thrown as SceneError.
+  void check(const std::string& sceneId) const;
+  std::filesystem::path fileOf(const std::string& sceneId) const;
+
+ private:
+  std::unique_ptr<GameObject> copyTemplate(std::string_view name, World& world) const;
+  void checkTemplates(const std::map<std::string, SourcedJson>& templates,
+                      const std::vector<std::unique_ptr<GameObject>>& scene, World& world) const;
+
+  const TypeRegistry& registry_;
+  std::filesystem::path folder_;
+  std::map<std::string, SourcedJson> templates_;
+};
+
+}  // namespace hc
