@@ -126,6 +126,21 @@ class TypeBuilder {
     return *this;
   }
 
+  // A value scenarios and tests may read but scene files cannot set.
+  template <class G, class C>
+  TypeBuilder& readOnly(const char* name, G (C::*getter)() const) {
+    using Plain = std::remove_cvref_t<G>;
+    info_.fields.push_back(FieldInfo{
+        name,
+        [](Component&, const nlohmann::json&, const DecodeContext&) {
+          throw FieldError("this value is read-only");
+        },
+        [getter](const Component& c) {
+          return FieldCodec<Plain>::encode((static_cast<const T&>(c).*getter)());
+        }});
+    return *this;
+  }
+
   template <class C>
   TypeBuilder& method(const char* name, void (C::*fn)()) {
     info_.methods.push_back(MethodInfo{name, MethodInfo::Arg::None,
