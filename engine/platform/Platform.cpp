@@ -1,0 +1,12 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/platform/Store.h"
+
+namespace hc {
+
+void Platform::quit() {
+  if (store_) store_->flush();
+  quitRequested_ = true;
+}
+
+}  // namespace hc

@@ -1,0 +1,139 @@
+#include "engine/platform/Store.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+#include <vector>
+
+#include "engine/platform/StoreDatabase.h"
+#include "engine/runtime/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace hc {
+namespace {
+
+const char* environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+std::string timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// A free name beside `file`, so an earlier set-aside copy is never overwritten.
+fs::path asideName(const fs::path& file) {
+  const std::string base = file.string() + ".corrupt-" + timestamp();
+  fs::path candidate = base;
+  for (int n = 2; fs::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+  return candidate;
+}
+
+// Moves the bad file (and a journal that would be replayed into its
+// successor) out of the way.
+fs::path setAside(const fs::path& file) {
+  const fs::path aside = asideName(file);
+  fs::rename(file, aside);
+  std::error_code ignored;
+  fs::rename(file.string() + "-journal", aside.string() + "-journal", ignored);
+  return aside;
+}
+
+}  // namespace
+
+fs::path Store::defaultDirectory() {
+  if (const char* dir = environment("HOUSECAPER_DATA_DIR")) return dir;
+  if (const char* xdg = environment("XDG_DATA_HOME")) return fs::path(xdg) / "housecaper";
+  const char* home = environment("HOME");
+  return fs::path(home ? home : ".") / ".local" / "share" / "housecaper";
+}
+
+Store::Store() = default;
+
+Store::Store(const fs::path& directory, Log& log) : file_(directory / kFileName), log_(&log) {
+  std::error_code ec;
+  fs::create_directories(directory, ec);
+  if (ec) {
+    log.warning("Store: cannot create the folder " + directory.string() + " (" + ec.message() +
+                "); progress is kept in memory only");
+    return;
+  }
+  openDatabase(log);
+}
+
+Store::~Store() = default;
+
+void Store::openDatabase(Log& log) {
+  const bool existed = fs::exists(file_);
+  try {
+    database_ = std::make_unique<StoreDatabase>(file_);
+    load();
+    return;
+  } catch (const StoreError& e) {
+    database_.reset();
+    values_.clear();
+    if (!existed) {
+      log.warning("Store: cannot create " + file_.string() + " (" + e.what() +
+                  "); progress is kept in memory only");
+      return;
+    }
+    std::string line = "Store: " + file_.string() + " could not be read (" + e.what() + ")";
+    try {
+      const fs::path aside = setAside(file_);
+      database_ = std::make_unique<StoreDatabase>(file_);
+      line += "; kept it as " + aside.string() + " and started from defaults";
+    } catch (const std::exception& again) {
+      database_.reset();
+      line += " nor replaced (" + std::string(again.what()) +
+              "); starting from defaults, kept in memory only";
+    }
+    log.warning(line);
+  }
+}
+
+void Store::load() {
+  for (auto& [key, value] : database_->readAll()) values_[std::move(key)] = Entry{value, false};
+}
+
+void Store::setInt(std::string_view key, std::int32_t value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), Entry{value, true});
+  } else if (it->second.value != value) {
+    it->second = Entry{value, true};
+  } else {
+    return;
+  }
+  changed_ = true;
+}
+
+void Store::deleteAll() {
+  values_.clear();
+  cleared_ = changed_ = true;
+}
+
+bool Store::flush() {
+  if (!database_) return false;
+  if (!changed_) return true;
+  std::vector<StoreDatabase::Change> changes;
+  for (const auto& [key, entry] : values_)
+    if (entry.dirty) changes.emplace_back(key, entry.value);
+  try {
+    database_->commit(cleared_, changes);
+  } catch (const StoreError& e) {
+    log_->warning("Store: could not save progress to " + file_.string() + " (" + e.what() +
+                  "); will try again at the next save");
+    return false;
+  }
+  for (auto& [key, entry] : values_) entry.dirty = false;
+  cleared_ = changed_ = false;
+  return true;
+}
+
+}  // namespace hc
