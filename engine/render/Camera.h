@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/runtime/Component.h"
+
+namespace hc {
+
+class World;
+
+// A view into the scene from its object's placement, looking along forward
+// (-z). Of all live cameras the one with the highest depth is shown, so
+// switching on a camera object with a higher depth takes over the view.
+class Camera : public Behaviour {
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearPlane = 0.05f;
+  float farPlane = 500.0f;
+  float depth = 0.0f;
+  glm::vec4 background{0.55f, 0.72f, 0.9f, 1.0f};
+
+  glm::mat4 view() const;
+  glm::mat4 projection(float aspect) const;
+};
+
+// The live camera with the highest depth; on a tie the first in scene order.
+// Null when no camera is live.
+Camera* activeCamera(const World& world);
+
+}  // namespace hc

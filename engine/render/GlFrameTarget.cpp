@@ -1,0 +1,82 @@
+#include "engine/render/GlFrameTarget.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+namespace hc {
+namespace {
+
+GLuint makeRenderbuffer(GLint samples, GLenum format, glm::ivec2 size) {
+  GLuint id = 0;
+  glGenRenderbuffers(1, &id);
+  glBindRenderbuffer(GL_RENDERBUFFER, id);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  return id;
+}
+
+void blit(GLuint from, GLuint to, glm::ivec2 size) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+GlFrameTarget::GlFrameTarget() {
+  glGetIntegerv(GL_MAX_SAMPLES, &samples_);
+  samples_ = std::clamp(samples_, 0, 4);
+}
+
+GlFrameTarget::~GlFrameTarget() {
+  release();
+}
+
+void GlFrameTarget::begin(glm::ivec2 size) {
+  size = glm::max(size, glm::ivec2(1));
+  if (size != size_) allocate(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+}
+
+void GlFrameTarget::finish() {
+  blit(drawFbo_, resolveFbo_, size_);
+  blit(resolveFbo_, 0, size_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<std::uint8_t> GlFrameTarget::readPixels() const {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size_.x) * size_.y * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  return pixels;
+}
+
+void GlFrameTarget::allocate(glm::ivec2 size) {
+  release();
+  size_ = size;
+  drawColor_ = makeRenderbuffer(samples_, GL_RGBA8, size);
+  drawDepth_ = makeRenderbuffer(samples_, GL_DEPTH24_STENCIL8, size);
+  resolveColor_ = makeRenderbuffer(0, GL_RGBA8, size);
+  glGenFramebuffers(1, &drawFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            drawDepth_);
+  glGenFramebuffers(1, &resolveFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlFrameTarget::release() {
+  const GLuint fbos[] = {drawFbo_, resolveFbo_};
+  const GLuint rbos[] = {drawColor_, drawDepth_, resolveColor_};
+  glDeleteFramebuffers(2, fbos);
+  glDeleteRenderbuffers(3, rbos);
+  drawFbo_ = resolveFbo_ = drawColor_ = drawDepth_ = resolveColor_ = 0;
+  size_ = {0, 0};
+}
+
+}  // namespace hc

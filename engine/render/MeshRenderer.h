@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/reflect/FieldCodec.h"
+#include "engine/runtime/Component.h"
+
+namespace hc {
+
+enum class MeshShape { Box, Cylinder, Sphere, Capsule };
+
+template <>
+struct EnumNames<MeshShape> {
+  static constexpr std::array<const char*, 4> names{"box", "cylinder", "sphere", "capsule"};
+};
+
+// A flat-coloured primitive at its object's placement. `size` is the box's
+// extents, or diameter / height / diameter for the round shapes. Switched off,
+// it is not drawn.
+class MeshRenderer : public Behaviour {
+ public:
+  MeshShape shape = MeshShape::Box;
+  glm::vec3 size{1.0f};
+  glm::vec4 color{0.8f, 0.8f, 0.8f, 1.0f};
+};
+
+}  // namespace hc

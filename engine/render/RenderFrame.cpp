@@ -1,0 +1,72 @@
+#include "engine/render/RenderFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LiveComponents.h"
+#include "engine/runtime/Transform.h"
+
+namespace hc {
+namespace {
+
+// The built mesh and the extra scale that together give the renderer's size.
+std::pair<MeshKey, glm::vec3> meshFor(const MeshRenderer& r) {
+  if (r.shape != MeshShape::Capsule) return {{r.shape, 0}, r.size};
+  const float diameter = std::max(r.size.x, r.size.z);
+  const float heightInDiameters = diameter > 0.0f ? std::max(r.size.y / diameter, 1.0f) : 1.0f;
+  MeshKey key{MeshShape::Capsule,
+              static_cast<int>(std::lround(heightInDiameters / MeshKey::kCapsuleStep))};
+  return {key, glm::vec3(r.size.x, r.size.y / key.capsuleHeight(), r.size.z)};
+}
+
+void addItem(RenderFrame& frame, const MeshRenderer& r) {
+  const auto [key, scale] = meshFor(r);
+  const glm::mat4 model = glm::scale(r.transform().localToWorld(), scale);
+  const glm::mat3 linear(model);
+  if (std::abs(glm::determinant(linear)) < 1e-12f) return;  // flattened to nothing
+  frame.items.push_back({key, model, glm::inverseTranspose(linear), r.color});
+}
+
+void addLight(RenderFrame& frame, const Light& light, bool& haveSun) {
+  const glm::vec3 color = glm::vec3(light.color) * light.intensity;
+  const Transform& t = light.transform();
+  if (light.type == LightType::Directional) {
+    if (haveSun) return;  // one sun: the first in scene order
+    haveSun = true;
+    frame.sunDirection = t.forward();
+    frame.sunColor = color;
+    return;
+  }
+  if (static_cast<int>(frame.pointLights.size()) >= RenderFrame::kMaxPointLights) return;
+  PointLightData p{t.position(), t.forward(), color, std::max(light.range, 1e-3f)};
+  if (light.type == LightType::Spot) {
+    const float half = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f)) * 0.5f;
+    p.cosOuter = std::cos(half);
+    p.cosInner = std::cos(half * 0.8f);  // a soft rim on the outer fifth
+  }
+  frame.pointLights.push_back(p);
+}
+
+}  // namespace
+
+RenderFrame gatherFrame(const World& world, float aspect) {
+  RenderFrame frame;
+  if (const Camera* camera = activeCamera(world)) {
+    frame.hasCamera = true;
+    frame.view = camera->view();
+    frame.projection = camera->projection(aspect);
+    frame.eye = camera->transform().position();
+    frame.background = camera->background;
+  }
+  bool haveSun = false;
+  for (const Light* light : liveComponents<Light>(world)) addLight(frame, *light, haveSun);
+  for (const MeshRenderer* r : liveComponents<MeshRenderer>(world)) addItem(frame, *r);
+  return frame;
+}
+
+}  // namespace hc

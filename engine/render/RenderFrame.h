@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/MeshRenderer.h"
+
+namespace hc {
+
+class World;
+
+// Which built mesh an item uses: capsules come in height steps so that
+// their caps stay round under scaling.
+struct MeshKey {
+  MeshShape shape = MeshShape::Box;
+  int capsuleSteps = 0;  // total height in diameters, in steps of kCapsuleStep
+  static constexpr float kCapsuleStep = 0.05f;
+  float capsuleHeight() const { return capsuleSteps * kCapsuleStep; }
+  bool operator==(const MeshKey&) const = default;
+};
+
+struct DrawItem {
+  MeshKey mesh;
+  glm::mat4 model{1.0f};
+  glm::mat3 normalMatrix{1.0f};
+  glm::vec4 color{1.0f};
+};
+
+struct PointLightData {
+  glm::vec3 position{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, -1.0f};
+  glm::vec3 color{0.0f};  // already multiplied by intensity
+  float range = 10.0f;
+  float cosOuter = -1.0f;  // -1 for a point light: no cone
+  float cosInner = -1.0f;
+};
+
+// What one frame shows, gathered from the world without any GL: the active
+// camera's matrices, the lights and every live mesh.
+struct RenderFrame {
+  static constexpr int kMaxPointLights = 8;
+
+  bool hasCamera = false;
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::vec3 eye{0.0f};
+  glm::vec4 background{0.55f, 0.72f, 0.9f, 1.0f};
+
+  glm::vec3 sunDirection{0.0f, -1.0f, 0.0f};  // where the light travels
+  glm::vec3 sunColor{0.0f};
+  std::vector<PointLightData> pointLights;  // at most kMaxPointLights
+  std::vector<DrawItem> items;
+};
+
+RenderFrame gatherFrame(const World& world, float aspect);
+
+}  // namespace hc

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace hc {
+class TypeRegistry;
+void registerRenderTypes(TypeRegistry& registry);
+}  // namespace hc

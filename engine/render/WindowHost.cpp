@@ -1,0 +1,102 @@
+#include "engine/render/WindowHost.h"
+
+#include <stdexcept>
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include "engine/render/GlFrameTarget.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/UiDrawer.h"
+#include "engine/render/UiTheme.h"
+
+namespace hc {
+
+std::unique_ptr<WindowHost> WindowHost::create(const WindowOptions& options, std::string* error) {
+  std::string reason;
+  std::unique_ptr<WindowHost> host(new WindowHost);
+  host->window_ = GlWindow::open(options, reason);
+  if (host->window_) try {
+      host->target_ = std::make_unique<GlFrameTarget>();
+      host->renderer_ = std::make_unique<GlRenderer>(host->window_->dialect());
+      host->startUi();
+      return host;
+    } catch (const std::exception& e) {
+      reason = e.what();
+    }
+  if (error) *error = reason;
+  return nullptr;
+}
+
+void WindowHost::startUi() {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  uiStarted_ = true;
+  ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini next to the game
+  ui_ = std::make_unique<UiDrawer>(applyUiTheme());
+  if (!ImGui_ImplSDL2_InitForOpenGL(window_->sdl(), window_->context()) ||
+      !ImGui_ImplOpenGL3_Init(glslVersionLine(window_->dialect())))
+    throw std::runtime_error("the UI could not start on this GL context");
+}
+
+WindowHost::~WindowHost() {
+  if (uiStarted_) {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+  }
+  // GL objects go before the context that owns them.
+  renderer_.reset();
+  target_.reset();
+}
+
+bool WindowHost::pumpEvents(const EventHandler& onEvent) {
+  bool open = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    if (onEvent) onEvent(event);
+    if (event.type == SDL_QUIT) open = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+        event.window.windowID == SDL_GetWindowID(window_->sdl()))
+      open = false;
+  }
+  return open;
+}
+
+void WindowHost::draw(World& world) {
+  const glm::ivec2 size = window_->drawableSize();
+  target_->begin(size);
+  renderer_->render(world, size);
+
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  ui_->draw(world);
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+  target_->finish();
+  window_->swap();
+}
+
+bool WindowHost::screenshot(const std::string& pngPath) const {
+  const glm::ivec2 size = target_->size();
+  return writePng(pngPath, size.x, size.y, target_->readPixels(), true);
+}
+
+void WindowHost::setRelativeMouse(bool on) {
+  SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
+bool WindowHost::uiWantsMouse() const {
+  return ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
+}
+
+bool WindowHost::uiWantsKeyboard() const {
+  return ImGui::GetIO().WantTextInput;
+}
+
+}  // namespace hc

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+#include <glm/vec2.hpp>
+
+#include "engine/render/FrameClock.h"
+#include "engine/render/GlWindow.h"
+
+struct ImFont;
+
+namespace hc {
+
+class GlFrameTarget;
+class GlRenderer;
+class UiDrawer;
+class World;
+
+// The game's window: an SDL window with its GL context, the 3D renderer and
+// the ImGui UI drawn over it. One frame of the app:
+//
+//   while (host->pumpEvents(feedInput)) {
+//     world.step(host->frameDelta());
+//     host->draw(world);
+//   }
+class WindowHost {
+ public:
+  using EventHandler = std::function<void(const SDL_Event&)>;
+
+  // Null, with the reason in `error`, when there is no display or no usable GL.
+  static std::unique_ptr<WindowHost> create(const WindowOptions& options = {},
+                                            std::string* error = nullptr);
+  ~WindowHost();
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // Hands every pending event to the UI and then to `onEvent`; false once
+  // the window was asked to close.
+  bool pumpEvents(const EventHandler& onEvent = {});
+  // 3D scene, then the UI over it, then shows the frame.
+  void draw(World& world);
+  // Writes the last drawn frame as a PNG.
+  bool screenshot(const std::string& pngPath) const;
+
+  // Hides the cursor and reports only mouse motion (first-person look).
+  void setRelativeMouse(bool on);
+  // Real seconds since the previous call, for world.step.
+  double frameDelta() { return clock_.tick(); }
+  // True while the pointer is over a UI widget or one is in use, and while
+  // a text field has the keyboard: the game should not take that input.
+  bool uiWantsMouse() const;
+  bool uiWantsKeyboard() const;
+
+  GlDialect dialect() const { return window_->dialect(); }
+  glm::ivec2 drawableSize() const { return window_->drawableSize(); }
+
+ private:
+  WindowHost() = default;
+  void startUi();
+
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<GlFrameTarget> target_;
+  std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<UiDrawer> ui_;
+  bool uiStarted_ = false;
+  FrameClock clock_;
+};
+
+}  // namespace hc
