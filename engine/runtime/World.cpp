@@ -32,7 +32,8 @@ void World::step(double unscaledDelta) {
 
   physicsAccumulator_ += dt;
   int steps = 0;
-  while (physicsAccumulator_ + kTimeEpsilon >= Time::kFixedStep &&
+  // A step carried over from a capped long frame must not run while time stands still.
+  while (dt > 0.0 && physicsAccumulator_ + kTimeEpsilon >= Time::kFixedStep &&
          steps < kMaxPhysicsStepsPerFrame) {
     for (auto& s : systems_) s->fixedUpdate(*this, Time::kFixedStep);
     physicsAccumulator_ -= Time::kFixedStep;
