@@ -84,7 +84,9 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
-  if (parent == parent_ || parent == this || !world_) return;
+  if (parent == parent_ || !world_) return;
+  for (const GameObject* p = parent; p; p = p->parent_)
+    if (p == this) return;  // under itself or its own descendant: a loop
   const glm::vec3 position = transform_->position();
   const glm::quat rotation = transform_->rotation();
   const bool was = activeInHierarchy();
