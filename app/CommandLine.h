@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hc {
+
+struct Options {
+  bool headless = false;
+  std::string scene;  // empty: the project's first scene
+  std::optional<std::uint64_t> frames;
+  std::optional<double> seconds;
+  double dt = 1.0 / 60.0;
+  std::uint64_t seed = 1;
+  std::string dataDir;
+  bool log = false;
+  std::string scenario;
+  std::string screenshot;
+  double screenshotAfter = 2.0;
+  std::string assetsDir;
+  bool help = false;
+};
+
+// Parses the command line; on a bad option or value returns the reason.
+struct ParseResult {
+  std::optional<Options> options;
+  std::string error;
+};
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace hc

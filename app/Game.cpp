@@ -1,0 +1,115 @@
+#include "app/Game.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputTypes.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Store.h"
+#include "engine/reflect/RuntimeTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/services/AdsProvider.h"
+#include "engine/ui/UiTypes.h"
+#include "game/core/CoreTypes.h"
+#include "game/neighbour/NeighbourTypes.h"
+#include "game/player/PlayerTypes.h"
+
+namespace hc {
+
+std::filesystem::path assetsFolder(const std::string& explicitDir) {
+  if (!explicitDir.empty()) return explicitDir;
+  if (const char* env = std::getenv("HOUSECAPER_ASSETS_DIR"); env && *env) return env;
+  return HC_ASSETS_DIR;
+}
+
+Game::Game(const GameConfig& config, Backends backends)
+    : config_(config), backends_(std::move(backends)), world_(std::make_unique<World>()) {
+  world_->log().setEcho(config.echoLog);
+  world_->random().seed(config.seed);
+  registerTypes();
+  readProjectSettings(config.assetsDir);
+
+  const auto dataDir = config.dataDir.empty() ? Store::defaultDirectory() : config.dataDir;
+  store_ = std::make_unique<Store>(dataDir, world_->log());
+  world_->provide<Store>(store_.get());
+  world_->provide<Platform>(backends_.platform.get());
+  world_->provide<AdsProvider>(backends_.ads.get());
+  addSystems();
+
+  sceneFiles_ = std::make_unique<SceneFiles>(registry_, config.assetsDir / "scenes");
+  world_->scenes().setSource(sceneFiles_.get());
+}
+
+Game::~Game() {
+  shutdown();
+  world_.reset();  // components go while the systems and services they use still exist
+}
+
+void Game::registerTypes() {
+  registerRuntimeTypes(registry_);
+  registerUiTypes(registry_);
+  registerInputTypes(registry_);
+  registerAnimationTypes(registry_);
+  registerAudioTypes(registry_);
+  registerPhysicsTypes(registry_);
+  registerNavigationTypes(registry_);
+  registerRenderTypes(registry_);
+  registerCoreTypes(registry_);
+  registerPlayerTypes(registry_);
+  registerNeighbourTypes(registry_);
+}
+
+void Game::addSystems() {
+  input_ = &world_->addSystem(std::make_unique<Input>());
+  auto& physics = world_->addSystem(std::make_unique<PhysicsWorld>());
+  world_->addSystem(std::make_unique<NavigationSystem>(
+      [&physics](World&) {
+        TriangleMesh mesh;
+        physics.collectStaticGeometry(mesh);
+        return mesh;
+      }));
+  world_->addSystem(std::make_unique<AudioSystem>(std::move(backends_.audio)));
+}
+
+// assets/project.json: the first scene and the names of the project's layers.
+void Game::readProjectSettings(const std::filesystem::path& assetsDir) {
+  std::ifstream in(assetsDir / "project.json");
+  if (!in) return;
+  const auto settings = nlohmann::json::parse(in, nullptr, false, true);
+  if (settings.is_discarded() || !settings.is_object()) {
+    world_->log().warning("assets/project.json is not valid JSON; using the built-in settings");
+    return;
+  }
+  if (settings.contains("firstScene") && settings["firstScene"].is_string())
+    firstScene_ = settings["firstScene"].get<std::string>();
+  if (settings.contains("layers") && settings["layers"].is_object())
+    for (const auto& [index, name] : settings["layers"].items())
+      if (name.is_string()) Layers::define(std::stoi(index), name.get<std::string>());
+}
+
+bool Game::start(const std::string& scene) {
+  return world_->scenes().LoadScene(scene.empty() ? firstScene_ : scene);
+}
+
+void Game::frame(double unscaledDelta) {
+  world_->step(unscaledDelta);
+  backends_.ads->tick(world_->time().unscaledTime());
+}
+
+void Game::shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  store_->flush();
+}
+
+}  // namespace hc

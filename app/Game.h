@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/World.h"
+
+namespace hc {
+
+class AdsProvider;
+class AudioBackend;
+class Input;
+class Platform;
+class SceneFiles;
+class Store;
+
+struct GameConfig {
+  std::filesystem::path assetsDir;
+  std::filesystem::path dataDir;  // empty: the store's default folder
+  std::uint64_t seed = 1;
+  bool echoLog = false;
+};
+
+// The devices a run talks to: the window host gives desktop ones, headless
+// runs and tests give recording ones.
+struct Backends {
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<AdsProvider> ads;
+  std::unique_ptr<AudioBackend> audio;
+};
+
+// One run of the game: the type registry, the world with its systems and
+// services, the store and the scene files. The window host, the headless
+// loop, the scenario runner and the tests all drive the game through this.
+class Game {
+ public:
+  Game(const GameConfig& config, Backends backends);
+  ~Game();
+
+  World& world() { return *world_; }
+  const TypeRegistry& registry() const { return registry_; }
+  Store& store() { return *store_; }
+  Input& input() { return *input_; }
+  Platform& platform() { return *backends_.platform; }
+  AdsProvider& ads() { return *backends_.ads; }
+  SceneFiles& sceneFiles() { return *sceneFiles_; }
+
+  // The scene a run starts in: the given one, else the project's first scene.
+  bool start(const std::string& scene = {});
+  void frame(double unscaledDelta);
+  // A clean quit: everything stored so far reaches the disk.
+  void shutdown();
+
+  std::string firstScene() const { return firstScene_; }
+
+ private:
+  void registerTypes();
+  void addSystems();
+  void readProjectSettings(const std::filesystem::path& assetsDir);
+
+  GameConfig config_;
+  Backends backends_;
+  TypeRegistry registry_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneFiles> sceneFiles_;
+  Input* input_ = nullptr;
+  std::string firstScene_ = "MainMenu";
+  bool shutDown_ = false;
+};
+
+// The folder of the built-in assets, or an explicit one.
+std::filesystem::path assetsFolder(const std::string& explicitDir);
+
+}  // namespace hc

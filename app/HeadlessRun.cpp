@@ -1,0 +1,75 @@
+#include <cstdio>
+#include <iostream>
+
+#include "app/Game.h"
+#include "app/HeadlessBackends.h"
+#include "app/Runs.h"
+#include "app/ScenarioRunner.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/scene/SceneError.h"
+#include "engine/services/OfflineAdsProvider.h"
+
+namespace hc {
+namespace {
+
+GameConfig configFrom(const Options& options) {
+  GameConfig config;
+  config.assetsDir = assetsFolder(options.assetsDir);
+  config.dataDir = options.dataDir;
+  config.seed = options.seed;
+  config.echoLog = options.log;
+  return config;
+}
+
+// How long a headless run lasts, in frames: --frames, else --seconds of
+// frame time, else ten seconds.
+std::uint64_t frameBudget(const Options& options) {
+  if (options.frames) return *options.frames;
+  const double seconds = options.seconds.value_or(10.0);
+  return static_cast<std::uint64_t>(seconds / options.dt + 0.5);
+}
+
+}  // namespace
+
+Backends headlessBackends() {
+  Backends b;
+  b.platform = std::make_unique<HeadlessPlatform>();
+  b.ads = std::make_unique<OfflineAdsProvider>();
+  b.audio = std::make_unique<NullAudioBackend>();
+  return b;
+}
+
+int runHeadless(const Options& options) {
+  try {
+    Game game(configFrom(options), headlessBackends());
+    if (!game.start(options.scene)) {
+      std::cerr << "housecaper: there is no scene \"" << (options.scene.empty() ? game.firstScene() : options.scene)
+                << "\"\n";
+      return 1;
+    }
+    const std::uint64_t frames = frameBudget(options);
+    for (std::uint64_t i = 0; i < frames && !game.platform().quitRequested(); ++i) game.frame(options.dt);
+    return 0;
+  } catch (const SceneError& e) {
+    std::cerr << "housecaper: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+int runScenario(const Options& options) {
+  try {
+    Game game(configFrom(options), headlessBackends());
+    ScenarioRunner runner(game, options.dt, std::cout);
+    if (!options.scene.empty()) {
+      game.start(options.scene);
+      game.frame(options.dt);
+    }
+    return runner.runFile(options.scenario);
+  } catch (const SceneError& e) {
+    std::cout << "housecaper: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace hc

@@ -1,0 +1,344 @@
+#include "app/ScenarioRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+
+namespace hc {
+namespace {
+
+constexpr double kLongestWait = 600.0;  // ten minutes of game time
+constexpr double kFloatTolerance = 1e-4;
+
+std::vector<std::string> splitWords(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::string trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The text after the first `count` words of a line.
+std::string afterWords(const std::string& line, std::size_t count) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return "";
+  }
+  return trim(line.substr(pos));
+}
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+
+// A value as scripts write it: a JSON literal (3, 0.5, true, "text", [1, 2, 3])
+// or, failing that, the bare word as a string (an enum name, a path).
+nlohmann::json parseValue(const std::string& text) {
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  return j.is_discarded() ? nlohmann::json(text) : j;
+}
+
+bool valuesMatch(const nlohmann::json& actual, const nlohmann::json& expected) {
+  if (actual.is_number() && expected.is_number())
+    return std::abs(actual.get<double>() - expected.get<double>()) <= kFloatTolerance;
+  if (actual.is_boolean() && expected.is_number_integer())
+    return actual.get<bool>() == (expected.get<int>() != 0);
+  if (actual.is_array() && expected.is_array()) {
+    if (actual.size() != expected.size()) return false;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+      if (!valuesMatch(actual[i], expected[i])) return false;
+    return true;
+  }
+  if (actual.is_string() && expected.is_string())
+    return actual.get<std::string>() == expected.get<std::string>();
+  return actual == expected;
+}
+
+// "TEXT" in quotes; a trailing * matches any line that starts with the rest.
+struct LogPattern {
+  std::string text;
+  bool prefix = false;
+  bool matches(const std::string& line) const {
+    return prefix ? line.rfind(text, 0) == 0 : line == text;
+  }
+};
+
+LogPattern parseQuoted(const std::string& rest, std::string& remainder) {
+  if (rest.size() < 2 || rest[0] != '"') fail("expected a quoted \"TEXT\"");
+  const auto close = rest.find('"', 1);
+  if (close == std::string::npos) fail("the quoted text has no closing quote");
+  LogPattern p{rest.substr(1, close - 1)};
+  if (!p.text.empty() && p.text.back() == '*') {
+    p.text.pop_back();
+    p.prefix = true;
+  }
+  remainder = trim(rest.substr(close + 1));
+  return p;
+}
+
+using FieldTarget = ScenarioRunner::FieldTarget;
+
+FieldTarget parseTarget(const std::string& text, bool wantMember) {
+  const auto hash = text.rfind('#');
+  if (hash == std::string::npos) fail("expected PATH#Type" + std::string(wantMember ? ".member" : ""));
+  FieldTarget t{text.substr(0, hash), text.substr(hash + 1), ""};
+  if (wantMember) {
+    const auto dot = t.type.find('.');
+    if (dot == std::string::npos) fail("expected PATH#Type.member");
+    t.member = t.type.substr(dot + 1);
+    t.type = t.type.substr(0, dot);
+  }
+  return t;
+}
+
+}  // namespace
+
+Component& ScenarioRunner::componentAt(const FieldTarget& target, const TypeInfo*& type) const {
+  GameObject* object = game_.world().findPath(target.path);
+  if (!object) fail("no object at \"" + target.path + "\"");
+  type = game_.registry().find(target.type);
+  if (!type) fail("unknown component type \"" + target.type + "\"");
+  Component* component = game_.registry().componentOn(*object, *type);
+  if (!component) fail("\"" + target.path + "\" has no " + target.type);
+  return *component;
+}
+
+ScenarioRunner::ScenarioRunner(Game& game, double frameStep, std::ostream& out)
+    : game_(game), frameStep_(frameStep), out_(out) {}
+
+int ScenarioRunner::runFile(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  if (!in) {
+    out_ << script.string() << ": the scenario file cannot be read\n";
+    return 2;
+  }
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return runLines(lines, script.parent_path(), script.string());
+}
+
+int ScenarioRunner::runLines(const std::vector<std::string>& lines, const std::filesystem::path& baseDir,
+                             const std::string& label) {
+  baseDir_ = baseDir;
+  std::size_t checked = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = trim(lines[i]);
+    if (line.empty() || line[0] == '#') continue;
+    try {
+      execute(line);
+      ++checked;
+    } catch (const std::exception& e) {
+      out_ << label << ":" << (i + 1) << ": " << line << "\n  " << e.what() << "\n";
+      return 1;
+    }
+  }
+  out_ << label << ": " << checked << " passed, 0 failed\n";
+  return 0;
+}
+
+void ScenarioRunner::execute(const std::string& line) {
+  const std::vector<std::string> words = splitWords(line);
+  const std::string& verb = words[0];
+  auto arg = [&](std::size_t i) -> const std::string& {
+    if (i >= words.size()) fail("\"" + verb + "\" needs more words");
+    return words[i];
+  };
+  if (verb == "load") return load(arg(1));
+  if (verb == "load-file") return load((baseDir_ / arg(1)).string());
+  if (verb == "store") return storeCommand(words);
+  if (verb == "step") return step(std::stoull(arg(1)));
+  if (verb == "wait") return waitSeconds(std::stod(arg(1)));
+  if (verb == "hold" || verb == "release" || verb == "press") return inputCommand(verb, arg(1));
+  if (verb == "axis") return axisCommand(afterWords(line, 1));
+  if (verb == "click") return click(arg(1));
+  if (verb == "type") return type(arg(1), afterWords(line, 2));
+  if (verb == "expect") return expect(words, afterWords(line, 2));
+  if (verb == "set" && arg(1) == "field") return field(true, afterWords(line, 2));
+  if (verb == "call") return call(afterWords(line, 1));
+  if (verb == "mark") {
+    markedLine_ = game_.world().log().size();
+    return;
+  }
+  fail("unknown command \"" + verb + "\"");
+}
+
+void ScenarioRunner::step(std::uint64_t frames) {
+  for (std::uint64_t i = 0; i < frames; ++i) game_.frame(frameStep_);
+}
+
+void ScenarioRunner::waitSeconds(double seconds) {
+  World& world = game_.world();
+  const double until = world.time().time() + seconds - 1e-7;
+  const auto maxFrames = static_cast<std::uint64_t>(kLongestWait / frameStep_);
+  for (std::uint64_t i = 0; world.time().time() < until; ++i) {
+    if (i >= maxFrames) fail("game time stood still (is the time scale 0?)");
+    game_.frame(frameStep_);
+  }
+}
+
+void ScenarioRunner::load(const std::string& sceneId) {
+  if (!game_.world().scenes().LoadScene(sceneId)) fail("there is no scene \"" + sceneId + "\"");
+  step(1);
+}
+
+void ScenarioRunner::storeCommand(const std::vector<std::string>& words) {
+  Store& store = game_.store();
+  const std::string sub = words.size() > 1 ? words[1] : "";
+  if (sub == "flush") {
+    store.flush();
+  } else if (sub == "clear") {
+    store.deleteAll();
+  } else if (sub == "set" && words.size() == 4) {
+    store.setInt(words[2], std::stoi(words[3]));
+  } else if (sub == "expect" && words.size() == 4) {
+    const std::string& key = words[2];
+    const std::string& want = words[3];
+    const bool has = store.hasKey(key);
+    const std::string seen = has ? std::to_string(store.getInt(key, 0)) : "nothing";
+    if (want == "missing") {
+      if (has) fail("expected \"" + key + "\" to hold nothing, it holds " + seen);
+      return;
+    }
+    if (!has) fail("expected \"" + key + "\" to hold " + want + ", it holds nothing");
+    const int value = store.getInt(key, 0);
+    if (const auto dots = want.find(".."); dots != std::string::npos) {
+      const int lo = std::stoi(want.substr(0, dots)), hi = std::stoi(want.substr(dots + 2));
+      if (value < lo || value > hi) fail("expected \"" + key + "\" in " + want + ", it holds " + seen);
+    } else if (value != std::stoi(want)) {
+      fail("expected \"" + key + "\" to hold " + want + ", it holds " + seen);
+    }
+  } else {
+    fail("store takes: set KEY INT | expect KEY INT|LO..HI|missing | flush | clear");
+  }
+}
+
+void ScenarioRunner::inputCommand(const std::string& verb, const std::string& name) {
+  const auto control = parseInputName(name);
+  if (!control) fail("unknown input \"" + name + "\"");
+  ScriptedInput& scripted = game_.input().scripted();
+  if (verb == "hold") scripted.hold(*control);
+  if (verb == "release") scripted.release(*control);
+  if (verb == "press") scripted.press(*control);
+}
+
+void ScenarioRunner::axisCommand(const std::string& rest) {
+  const auto space = rest.find_last_of(" \t");
+  if (space == std::string::npos) fail("axis takes NAME VALUE");
+  const std::string name = trim(rest.substr(0, space));
+  const auto axis = parseAxisName(name);
+  if (!axis) fail("unknown axis \"" + name + "\"");
+  game_.input().scripted().setAxis(*axis, std::stof(rest.substr(space + 1)));
+}
+
+void ScenarioRunner::click(const std::string& path) {
+  GameObject* object = game_.world().findPath(path);
+  if (!object) fail("no object at \"" + path + "\"");
+  Button* button = object->GetComponent<Button>();
+  if (!button) fail("\"" + path + "\" has no Button");
+  if (!button->Press()) fail("the button \"" + path + "\" is not clickable (hidden or switched off)");
+}
+
+void ScenarioRunner::type(const std::string& path, const std::string& text) {
+  GameObject* object = game_.world().findPath(path);
+  InputField* fieldUi = object ? object->GetComponent<InputField>() : nullptr;
+  if (!fieldUi) fail("no input field at \"" + path + "\"");
+  fieldUi->setText(text);
+}
+
+void ScenarioRunner::expect(const std::vector<std::string>& words, const std::string& rest) {
+  if (words.size() < 2) fail("expect what?");
+  const std::string& what = words[1];
+  World& world = game_.world();
+  if (what == "active" || what == "inactive" || what == "missing") {
+    if (words.size() < 3) fail("expect " + what + " PATH");
+    const GameObject* o = world.findPath(words[2]);
+    const std::string seen = !o ? "missing" : o->activeInHierarchy() ? "active" : "inactive";
+    if (seen != what) fail("expected " + what + ", but \"" + words[2] + "\" is " + seen);
+  } else if (what == "field") {
+    field(false, rest);
+  } else if (what == "timescale") {
+    const float want = std::stof(rest);
+    const float seen = world.time().timeScale();
+    if (std::abs(seen - want) > kFloatTolerance)
+      fail("expected time scale " + rest + ", it is " + std::to_string(seen));
+  } else if (what == "scene") {
+    const std::string& seen = world.scenes().activeSceneName();
+    if (seen != rest) fail("expected scene \"" + rest + "\", the scene is \"" + seen + "\"");
+  } else if (what == "log" || what == "no-log" || what == "log-count") {
+    expectLog(what, rest);
+  } else {
+    fail("unknown expectation \"" + what + "\"");
+  }
+}
+
+void ScenarioRunner::expectLog(const std::string& kind, const std::string& rest) {
+  std::string remainder;
+  const LogPattern pattern = parseQuoted(rest, remainder);
+  const auto& lines = game_.world().log().lines();
+  std::size_t count = 0;
+  for (std::size_t i = markedLine_; i < lines.size(); ++i) count += pattern.matches(lines[i]) ? 1 : 0;
+  const std::string quoted = "\"" + pattern.text + (pattern.prefix ? "*" : "") + "\"";
+  if (kind == "log" && count == 0) fail("no log line " + quoted + " since the last mark");
+  if (kind == "no-log" && count != 0)
+    fail("log line " + quoted + " was written " + std::to_string(count) + " time(s)");
+  if (kind == "log-count" && count != std::stoul(remainder))
+    fail("log line " + quoted + " was written " + std::to_string(count) + " time(s), expected " + remainder);
+}
+
+void ScenarioRunner::field(bool set, const std::string& rest) {
+  const auto space = rest.find_first_of(" \t");
+  if (space == std::string::npos) fail("expected PATH#Type.field VALUE");
+  const FieldTarget target = parseTarget(rest.substr(0, space), true);
+  const nlohmann::json value = parseValue(trim(rest.substr(space + 1)));
+
+  const TypeInfo* type = nullptr;
+  Component& component = componentAt(target, type);
+  const FieldInfo* info = type->field(target.member);
+  if (!info) fail(target.type + " has no field \"" + target.member + "\"");
+
+  if (!set) {
+    const nlohmann::json seen = info->get(component);
+    if (!valuesMatch(seen, value)) fail("expected " + value.dump() + ", seen " + seen.dump());
+    return;
+  }
+  struct SceneContext final : DecodeContext {
+    Game& game;
+    explicit SceneContext(Game& g) : game(g) {}
+    GameObject& findObject(std::string_view path) const override {
+      GameObject* o = game.world().findPath(path);
+      if (!o) throw FieldError("no object at \"" + std::string(path) + "\"");
+      return *o;
+    }
+    const TypeRegistry& registry() const override { return game.registry(); }
+  };
+  info->set(component, value, SceneContext(game_));
+}
+
+void ScenarioRunner::call(const std::string& rest) {
+  const auto words = splitWords(rest);
+  if (words.empty()) fail("call PATH#Type.method [INT]");
+  const FieldTarget target = parseTarget(words[0], true);
+  const TypeInfo* type = nullptr;
+  Component& component = componentAt(target, type);
+  const MethodInfo* method = type->method(target.member);
+  if (!method) fail(target.type + " has no bindable method \"" + target.member + "\"");
+  if (method->arg != MethodInfo::Arg::None && words.size() < 2) fail(target.member + " takes a number");
+  method->invoke(component, words.size() > 1 ? std::stoi(words[1]) : 0);
+}
+
+}  // namespace hc

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace hc {
+
+class Component;
+class Game;
+struct TypeInfo;
+
+// Runs a line-based scenario script against a headless game (the format is
+// in docs/scenario.md). Stops at the first failed expectation.
+class ScenarioRunner {
+ public:
+  ScenarioRunner(Game& game, double frameStep, std::ostream& out);
+
+  // Returns 0 when every line passed, 1 at the first failure (after printing
+  // the line number, the line and what was seen), 2 when the file is missing.
+  int runFile(const std::filesystem::path& script);
+  int runLines(const std::vector<std::string>& lines, const std::filesystem::path& baseDir,
+               const std::string& label);
+
+ public:
+  struct FieldTarget {  // PATH#Type.member
+    std::string path, type, member;
+  };
+
+ private:
+  Component& componentAt(const FieldTarget& target, const TypeInfo*& type) const;
+  void execute(const std::string& line);
+  void step(std::uint64_t frames);
+  void waitSeconds(double seconds);
+  void load(const std::string& sceneId);
+  void storeCommand(const std::vector<std::string>& words);
+  void inputCommand(const std::string& verb, const std::string& name);
+  void axisCommand(const std::string& rest);
+  void click(const std::string& path);
+  void type(const std::string& path, const std::string& text);
+  void expect(const std::vector<std::string>& words, const std::string& rest);
+  void expectLog(const std::string& kind, const std::string& rest);
+  void field(bool set, const std::string& rest);
+  void call(const std::string& rest);
+
+  Game& game_;
+  double frameStep_;
+  std::ostream& out_;
+  std::filesystem::path baseDir_;
+  std::size_t markedLine_ = 0;  // log lines before this index are ignored by log expectations
+};
+
+}  // namespace hc

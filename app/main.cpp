@@ -1,0 +1,23 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Runs.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const hc::ParseResult parsed = hc::parseCommandLine(args);
+  if (!parsed.options) {
+    std::cerr << "housecaper: " << parsed.error << "\n";
+    return 2;
+  }
+  const hc::Options& options = *parsed.options;
+  if (options.help) {
+    std::cout << hc::usageText();
+    return 0;
+  }
+  if (!options.scenario.empty()) return hc::runScenario(options);
+  if (options.headless) return hc::runHeadless(options);
+  return hc::runWindow(options);
+}

@@ -1,0 +1,40 @@
+#include "game/core/ScoreScript.h"
+
+#include <string>
+
+#include "engine/platform/Store.h"
+
+namespace hc {
+
+void ScoreScript::Start() {
+  instance = this;
+  refresh();
+}
+
+void ScoreScript::refresh() {
+  if (const Store* store = world().service<Store>()) score = store->getInt("score", 0);
+  show();
+}
+
+void ScoreScript::show() { SetText(textScore, std::to_string(score)); }
+
+void ScoreScript::Coinsadd() {
+  currentscore = world().random().range(kAwardMin, kAwardMax + 1);
+  score += currentscore;
+  show();
+  // Not flushed: the next save of the progress record carries it to disk.
+  if (Store* store = world().service<Store>()) store->setInt("score", score);
+  currentscore = 0;
+}
+
+void ScoreScript::NewRandomObject() {
+  if (scoreobjects.empty()) return;
+  const int drawn = world().random().range(0, static_cast<int>(scoreobjects.size()));
+  if (static_cast<std::size_t>(curentindex) < scoreobjects.size())
+    Deactivate(scoreobjects[static_cast<std::size_t>(curentindex)]);
+  curentindex = drawn;
+  Activate(scoreobjects[static_cast<std::size_t>(curentindex)]);
+  Coinsadd();
+}
+
+}  // namespace hc

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it; every argument goes
+# on to the game (see ./run.sh --help). Without a display it says so and plays
+# the headless demo instead.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target housecaper >/dev/null
+game=build/app/housecaper
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]] \
+   && [[ " $* " != *" --scenario "* ]] && [[ " $* " != *" --help "* ]]; then
+  echo "No display found: playing the headless autoplay demo instead (it prints what happens)."
+  exec "$game" --scenario assets/walkthroughs/demo.scenario --log "$@"
+fi
+exec "$game" "$@"
