@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/runtime/Component.h"
+
+namespace hc {
+
+class Input;
+
+// The on-screen control layer of a level (the "Playerthings" object). While
+// none is live, Input reads every gameplay axis as 0 and every key and button
+// as up, so hiding the controls stops the player.
+class TouchControls final : public Behaviour {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Input* shownOn_ = nullptr;  // systems outlive the scene's components
+};
+
+}  // namespace hc
