@@ -65,7 +65,7 @@ InputState DeviceInput::sample(float unscaledDelta) {
   pad.setAxis(Axis::MouseX, deadZoned(PadAxis::RightX) * stickLookSpeed * unscaledDelta);
   pad.setAxis(Axis::MouseY, -deadZoned(PadAxis::RightY) * stickLookSpeed * unscaledDelta);
   if (padAxes_[index(PadAxis::RightTrigger)] >= triggerThreshold)
-    pad.set(InputControl::button(Button::Fire1));
+    pad.set(InputControl::button(InputButton::Fire1));
   pad_.fill(pad);
 
   keys.merge(pad);

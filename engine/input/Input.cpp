@@ -40,10 +40,10 @@ bool Input::wentDown(const InputControl& c) const {
   return gated(c, current_) && !previous_.has(c);
 }
 
-std::optional<Button> Input::buttonNamed(std::string_view name) const {
+std::optional<InputButton> Input::buttonNamed(std::string_view name) const {
   auto control = parseInputName(name);
   if (control && control->kind == InputControl::Kind::Button)
-    return static_cast<Button>(control->code);
+    return static_cast<InputButton>(control->code);
   warnUnknownName("button", name);
   return std::nullopt;
 }

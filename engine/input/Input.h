@@ -43,8 +43,8 @@ class Input final : public System {
   float axis(std::string_view name) const;
   bool held(VirtualKey k) const { return gated(InputControl::key(k), current_); }
   bool wentDown(VirtualKey k) const { return wentDown(InputControl::key(k)); }
-  bool buttonHeld(Button b) const { return gated(InputControl::button(b), current_); }
-  bool buttonDown(Button b) const { return wentDown(InputControl::button(b)); }
+  bool buttonHeld(InputButton b) const { return gated(InputControl::button(b), current_); }
+  bool buttonDown(InputButton b) const { return wentDown(InputControl::button(b)); }
   bool buttonHeld(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
 
@@ -63,7 +63,7 @@ class Input final : public System {
     return controlsLive() && s.has(c);
   }
   bool wentDown(const InputControl& c) const;
-  std::optional<Button> buttonNamed(std::string_view name) const;
+  std::optional<InputButton> buttonNamed(std::string_view name) const;
   void warnUnknownName(std::string_view what, std::string_view name) const;
 
   ScriptedInput scripted_;

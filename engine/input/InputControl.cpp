@@ -39,7 +39,7 @@ std::optional<InputControl> parseInputName(std::string_view name) {
     return std::nullopt;
   }
   if (auto key = enumByName<VirtualKey>(name)) return InputControl::key(*key);
-  if (auto button = enumByName<Button>(name)) return InputControl::button(*button);
+  if (auto button = enumByName<InputButton>(name)) return InputControl::button(*button);
   return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ inline constexpr std::size_t kVirtualKeyCount = 6;
 enum class Axis { Horizontal, Vertical, MouseX, MouseY };
 inline constexpr std::size_t kAxisCount = 4;
 
-enum class Button { Fire1 };
+enum class InputButton { Fire1 };
 inline constexpr std::size_t kButtonCount = 1;
 
 template <>
@@ -32,7 +32,7 @@ struct EnumNames<Axis> {
                                                              "Mouse Y"};
 };
 template <>
-struct EnumNames<Button> {
+struct EnumNames<InputButton> {
   static constexpr std::array<const char*, kButtonCount> names{"Fire1"};
 };
 
@@ -45,7 +45,7 @@ struct InputControl {
   int code = 0;
 
   static InputControl key(VirtualKey k) { return {Kind::Key, static_cast<int>(k)}; }
-  static InputControl button(Button b) { return {Kind::Button, static_cast<int>(b)}; }
+  static InputControl button(InputButton b) { return {Kind::Button, static_cast<int>(b)}; }
   static InputControl physical(int keycode) { return {Kind::Physical, keycode}; }
   auto operator<=>(const InputControl&) const = default;
 };

@@ -94,7 +94,7 @@ void feedSdlEvent(DeviceInput& device, const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT)
-        device.keyboardControl(InputControl::button(Button::Fire1),
+        device.keyboardControl(InputControl::button(InputButton::Fire1),
                                event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_TEXTINPUT:

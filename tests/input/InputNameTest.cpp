@@ -18,7 +18,7 @@ TEST(InputNameTest, ParsesTheNamesScriptsUse) {
       {"Space", InputControl::key(VirtualKey::Space)},
       {"LeftShift", InputControl::key(VirtualKey::LeftShift)},
       {"I", InputControl::key(VirtualKey::I)},
-      {"Fire1", InputControl::button(Button::Fire1)},
+      {"Fire1", InputControl::button(InputButton::Fire1)},
       {"key:7", InputControl::physical('7')},
       {"key:Q", InputControl::physical('q')},
       {"key:escape", InputControl::physical(27)},

@@ -19,7 +19,7 @@ using testing::read;
 
 constexpr double kFrame = 1.0 / 60.0;
 const InputControl kSpace = InputControl::key(VirtualKey::Space);
-const InputControl kFire = InputControl::button(Button::Fire1);
+const InputControl kFire = InputControl::button(InputButton::Fire1);
 const InputControl kSeven = InputControl::physical('7');
 
 // A level with its "Playerthings" controls showing, and a keyboard attached.

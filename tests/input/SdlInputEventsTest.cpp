@@ -89,7 +89,7 @@ class SdlInputEventsTest : public ::testing::Test {
 TEST_F(SdlInputEventsTest, KeysButtonsAndPadButtonsBecomeControls) {
   const auto space = InputControl::key(VirtualKey::Space);
   const auto shift = InputControl::key(VirtualKey::LeftShift);
-  const auto fire = InputControl::button(Button::Fire1);
+  const auto fire = InputControl::button(InputButton::Fire1);
   struct Case {
     const char* name;
     std::vector<SDL_Event> events;
