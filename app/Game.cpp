@@ -45,6 +45,7 @@ Game::Game(const GameConfig& config, Backends backends)
   world_->provide<Platform>(backends_.platform.get());
   world_->provide<AdsProvider>(backends_.ads.get());
   addSystems();
+  if (auto* paced = dynamic_cast<System*>(backends_.ads.get())) world_->addSystem(*paced);
 
   sceneFiles_ = std::make_unique<SceneFiles>(registry_, config.assetsDir / "scenes");
   world_->scenes().setSource(sceneFiles_.get());
@@ -94,7 +95,8 @@ void Game::readProjectSettings(const std::filesystem::path& assetsDir) {
     firstScene_ = settings["firstScene"].get<std::string>();
   if (settings.contains("layers") && settings["layers"].is_object())
     for (const auto& [index, name] : settings["layers"].items())
-      if (name.is_string()) Layers::define(std::stoi(index), name.get<std::string>());
+      if (name.is_string() && !index.empty() && std::isdigit(static_cast<unsigned char>(index[0])))
+        Layers::define(std::atoi(index.c_str()), name.get<std::string>());
 }
 
 bool Game::start(const std::string& scene) {
@@ -103,7 +105,6 @@ bool Game::start(const std::string& scene) {
 
 void Game::frame(double unscaledDelta) {
   world_->step(unscaledDelta);
-  backends_.ads->tick(world_->time().unscaledTime());
 }
 
 void Game::shutdown() {

@@ -19,6 +19,7 @@ World::~World() {
   // systems it talks to still exist.
   while (!roots_.empty()) destroyNow(*roots_.back());
   systems_.clear();
+  ownedSystems_.clear();
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -27,7 +28,7 @@ World* World::current() { return gCurrent; }
 void World::step(double unscaledDelta) {
   scenes_.applyPending(*this);
   const double dt = time_.beginFrame(unscaledDelta);
-  for (auto& s : systems_) s->earlyUpdate(*this);
+  for (System* s : systems_) s->earlyUpdate(*this);
   runStartPass();
 
   physicsAccumulator_ += dt;
@@ -35,7 +36,7 @@ void World::step(double unscaledDelta) {
   // A step carried over from a capped long frame must not run while time stands still.
   while (dt > 0.0 && physicsAccumulator_ + kTimeEpsilon >= Time::kFixedStep &&
          steps < kMaxPhysicsStepsPerFrame) {
-    for (auto& s : systems_) s->fixedUpdate(*this, Time::kFixedStep);
+    for (System* s : systems_) s->fixedUpdate(*this, Time::kFixedStep);
     physicsAccumulator_ -= Time::kFixedStep;
     ++steps;
   }
@@ -43,7 +44,7 @@ void World::step(double unscaledDelta) {
     physicsAccumulator_ = std::min(physicsAccumulator_, Time::kFixedStep);
 
   runUpdatePass();
-  for (auto& s : systems_) s->update(*this, dt);
+  for (System* s : systems_) s->update(*this, dt);
   sequences_.resumeDue(time_.time());
   runDestroyPass();
 }
@@ -125,7 +126,7 @@ GameObject* World::findPath(std::string_view path) const {
 }
 
 void World::unloadScene() {
-  for (auto& s : systems_) s->sceneUnloading(*this);
+  for (System* s : systems_) s->sceneUnloading(*this);
   std::vector<GameObject*> doomed;
   for (const auto& root : roots_)
     if (!root->keepAlive_) doomed.push_back(root.get());
@@ -133,7 +134,7 @@ void World::unloadScene() {
 }
 
 void World::notifySceneLoaded() {
-  for (auto& s : systems_) s->sceneLoaded(*this);
+  for (System* s : systems_) s->sceneLoaded(*this);
 }
 
 // --- lifecycle ---------------------------------------------------------------

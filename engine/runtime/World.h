@@ -81,9 +81,12 @@ class World {
   T& addSystem(std::unique_ptr<T> system) {
     T& ref = *system;
     provide<T>(&ref);
-    systems_.push_back(std::move(system));
+    systems_.push_back(&ref);
+    ownedSystems_.push_back(std::move(system));
     return ref;
   }
+  // A system owned elsewhere (a device backend that also needs the frame loop).
+  void addSystem(System& system) { systems_.push_back(&system); }
   template <class T>
   void provide(T* service) {
     services_[std::type_index(typeid(T))] = service;
@@ -134,7 +137,8 @@ class World {
     double dueAt;
   };
   std::vector<PendingDestroy> pendingDestroy_;
-  std::vector<std::unique_ptr<System>> systems_;
+  std::vector<System*> systems_;
+  std::vector<std::unique_ptr<System>> ownedSystems_;
   std::unordered_map<std::type_index, void*> services_;
 };
 
