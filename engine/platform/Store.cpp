@@ -98,19 +98,15 @@ void Store::openDatabase(Log& log) {
 }
 
 void Store::load() {
-  for (auto& [key, value] : database_->readAll()) values_[std::move(key)] = Entry{value, false};
+  for (const auto& [key, value] : database_->readAll()) values_.findOrAdd(key).value = value;
 }
 
 void Store::setInt(std::string_view key, std::int32_t value) {
-  auto it = values_.find(key);
-  if (it == values_.end()) {
-    values_.emplace(std::string(key), Entry{value, true});
-  } else if (it->second.value != value) {
-    it->second = Entry{value, true};
-  } else {
-    return;
-  }
-  changed_ = true;
+  const std::size_t before = values_.size();
+  StoreTable::Slot& slot = values_.findOrAdd(key);
+  if (values_.size() == before && slot.value == value) return;
+  slot.value = value;
+  slot.dirty = changed_ = true;
 }
 
 void Store::deleteAll() {
@@ -122,8 +118,9 @@ bool Store::flush() {
   if (!database_) return false;
   if (!changed_) return true;
   std::vector<StoreDatabase::Change> changes;
-  for (const auto& [key, entry] : values_)
-    if (entry.dirty) changes.emplace_back(key, entry.value);
+  values_.forEach([&](const StoreTable::Slot& s) {
+    if (s.dirty) changes.emplace_back(s.key, s.value);
+  });
   try {
     database_->commit(cleared_, changes);
   } catch (const StoreError& e) {
@@ -131,7 +128,7 @@ bool Store::flush() {
                   "); will try again at the next save");
     return false;
   }
-  for (auto& [key, entry] : values_) entry.dirty = false;
+  values_.forEach([](StoreTable::Slot& s) { s.dirty = false; });
   cleared_ = changed_ = false;
   return true;
 }

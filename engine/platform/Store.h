@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "engine/platform/StoreTable.h"
 
 namespace hc {
 
@@ -35,10 +34,10 @@ class Store {
   Store& operator=(const Store&) = delete;
 
   std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? fallback : it->second.value;
+    const StoreTable::Slot* slot = values_.find(key);
+    return slot ? slot->value : fallback;
   }
-  bool hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+  bool hasKey(std::string_view key) const { return values_.find(key) != nullptr; }
   void setInt(std::string_view key, std::int32_t value);
   void deleteAll();
 
@@ -49,21 +48,10 @@ class Store {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  struct Entry {
-    std::int32_t value;
-    bool dirty;
-  };
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept {
-      return std::hash<std::string_view>{}(key);
-    }
-  };
-
   void openDatabase(Log& log);
   void load();
 
-  std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> values_;
+  StoreTable values_;
   bool cleared_ = false;  // deleteAll since the last flush
   bool changed_ = false;
   std::filesystem::path file_;

@@ -1,0 +1,1 @@
+set(store_bench_DEPS hc_platform)
