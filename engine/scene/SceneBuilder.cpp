@@ -17,7 +17,8 @@ bool isObjectKey(const std::string& key) {
   return false;
 }
 
-// Finds objects by path among the trees being built and the world's roots.
+// Finds objects by path among the trees being built, then the other trees
+// given, then the world's roots.
 class BuildContext final : public DecodeContext {
  public:
   BuildContext(const TypeRegistry& registry, const std::vector<std::unique_ptr<GameObject>>& built,
@@ -27,16 +28,13 @@ class BuildContext final : public DecodeContext {
   const TypeRegistry& registry() const override { return registry_; }
 
   GameObject& findObject(std::string_view path) const override {
-    std::vector<GameObject*> level;
     std::string_view rest = path;
     std::string_view head = next(rest);
-    for (const auto& r : built_)
-      if (r->name() == head) level.push_back(r.get());
-    if (also_)
-      for (const auto& r : *also_)
-        if (r->name() == head) level.push_back(r.get());
-    for (const auto& r : world_.roots())
-      if (r->name() == head) level.push_back(r.get());
+    // The trees being built come first, so a template copy's references into
+    // itself find that copy and not one made before it.
+    std::vector<GameObject*> level = named(built_, head);
+    if (level.empty() && also_) level = named(*also_, head);
+    if (level.empty()) level = named(world_.roots(), head);
     std::string walked(head);
     for (;;) {
       if (level.empty()) throw FieldError("refers to nothing: no object at \"" + walked + "\"");
@@ -54,6 +52,13 @@ class BuildContext final : public DecodeContext {
   }
 
  private:
+  static std::vector<GameObject*> named(const std::vector<std::unique_ptr<GameObject>>& roots,
+                                        std::string_view name) {
+    std::vector<GameObject*> found;
+    for (const auto& r : roots)
+      if (r->name() == name) found.push_back(r.get());
+    return found;
+  }
   static std::string_view next(std::string_view& rest) {
     const auto slash = rest.find('/');
     std::string_view head = rest.substr(0, slash);
