@@ -26,9 +26,8 @@ class DocumentReader {
   explicit DocumentReader(SceneDocument& doc) : doc_(doc) {}
 
   void read(const std::filesystem::path& file) {
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(file);
-    if (!open_.insert(canonical.string()).second)
-      throw SceneError(file.string(), "", "includes itself, directly or through other files");
+    const std::string canonical = std::filesystem::weakly_canonical(file).string();
+    open_.insert(canonical);
     const nlohmann::json root = parseFile(file);
     const std::string name = file.string();
     if (!root.is_object()) throw SceneError(name, "", "a scene file holds one JSON object");
@@ -39,7 +38,7 @@ class DocumentReader {
     readObjects(root, name);
     readTemplates(root, name);
     readIncludes(root, file);
-    open_.erase(canonical.string());
+    open_.erase(canonical);
   }
 
  private:
@@ -76,12 +75,16 @@ class DocumentReader {
     const nlohmann::json& includes = root["include"];
     if (!includes.is_array()) throw SceneError(file.string(), "/include", "\"include\" must be an array of file names");
     for (std::size_t i = 0; i < includes.size(); ++i) {
-      if (!includes[i].is_string())
-        throw SceneError(file.string(), "/include/" + std::to_string(i), "an include is a file name");
+      const std::string pointer = "/include/" + std::to_string(i);
+      if (!includes[i].is_string()) throw SceneError(file.string(), pointer, "an include is a file name");
       const std::filesystem::path included = file.parent_path() / includes[i].get<std::string>();
       if (!std::filesystem::exists(included))
-        throw SceneError(file.string(), "/include/" + std::to_string(i),
+        throw SceneError(file.string(), pointer,
                          "the included file \"" + included.string() + "\" does not exist");
+      // Named at the include that closes the loop, where the fix goes.
+      if (open_.count(std::filesystem::weakly_canonical(included).string()))
+        throw SceneError(file.string(), pointer,
+                         "\"" + included.string() + "\" includes itself, directly or through other files");
       read(included);
     }
   }
