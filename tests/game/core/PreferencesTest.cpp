@@ -1,0 +1,93 @@
+#include "game/core/Preferences.h"
+
+#include "tests/game/core/GameplayFixture.h"
+
+namespace hc::test {
+namespace {
+
+const char* const kRecordKeys[] = {"level",   "levelUnlock",   "score",        "rateUs",
+                                   "control", "swordSelected", "sword1Unlock", "sword2Unlock"};
+
+class PreferencesTest : public GameplayFixture {
+ protected:
+  void SetUp() override {
+    GameplayFixture::SetUp();
+    makeGame();
+  }
+  // What a fresh run of the game would read from disk.
+  Store reopened() {
+    game_.reset();
+    Log log;
+    return Store(dataDir_, log);
+  }
+};
+
+TEST_F(PreferencesTest, FreshInstallReadsDefaults) {
+  Preferences& p = Preferences::Instance();
+  EXPECT_EQ(p.Level(), 1);
+  EXPECT_EQ(p.LevelUnlock(), 1);
+  EXPECT_EQ(p.RateUs(), 1);
+  EXPECT_EQ(p.Score(), 0);
+}
+
+TEST_F(PreferencesTest, PropertyWriteSavesAllEightKeysAndFlushes) {
+  store().setInt("rateUs", 4);
+  Preferences::Instance().setLevel(5);
+  Store disk = reopened();
+  for (const char* key : kRecordKeys) EXPECT_TRUE(disk.hasKey(key)) << key;
+  EXPECT_EQ(disk.getInt("level", 0), 5);
+  EXPECT_EQ(disk.getInt("rateUs", 0), 4);
+  EXPECT_EQ(disk.getInt("levelUnlock", 0), 1);  // its default, written out for the first time
+  EXPECT_EQ(disk.getInt("control", 0), 1);
+}
+
+TEST_F(PreferencesTest, DirectScoreWriteSurvivesALaterPropertyWrite) {
+  store().setInt("score", 350);
+  Preferences::Instance().setLevel(3);
+  EXPECT_EQ(reopened().getInt("score", 0), 350);
+}
+
+TEST_F(PreferencesTest, DirectWritesReachDiskOnlyWithTheNextSave) {
+  store().setInt("privacy", 1);
+  store().setInt("SkipLevel", 1);
+  {
+    Store diskBefore(dataDir_, world().log());
+    EXPECT_FALSE(diskBefore.hasKey("privacy"));
+  }
+  Preferences::Instance().setLevelUnlock(2);
+  Store disk = reopened();
+  EXPECT_EQ(disk.getInt("privacy", 0), 1);
+  EXPECT_EQ(disk.getInt("SkipLevel", 0), 1);
+}
+
+TEST_F(PreferencesTest, ResetClearsEveryKeyOfTheStore) {
+  store().setInt("privacy", 1);
+  store().setInt("SkipLevel", 1);
+  Preferences::Instance().setLevel(7);
+  Preferences::Instance().Reset();
+  EXPECT_EQ(store().getInt("privacy", 0), 0);
+  EXPECT_EQ(store().getInt("SkipLevel", 0), 0);
+  EXPECT_EQ(Preferences::Instance().Level(), 1);
+  EXPECT_FALSE(reopened().hasKey("level"));
+}
+
+TEST_F(PreferencesTest, CorruptedSaveStartsFromDefaultsAndIsKeptAside) {
+  game_.reset();
+  std::filesystem::create_directories(dataDir_);
+  {
+    std::ofstream bad(dataDir_ / Store::kFileName, std::ios::binary);
+    bad << "this is not a database, just crumbs";
+  }
+  makeGame();
+  EXPECT_EQ(Preferences::Instance().Level(), 1);
+  std::size_t notices = 0;
+  for (const auto& line : world().log().lines()) notices += line.find("corrupt") != std::string::npos;
+  EXPECT_EQ(notices, 1u);
+  std::size_t keptAside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir_))
+    keptAside += entry.path().filename().string().rfind("progress.db.corrupt-", 0) == 0;
+  EXPECT_EQ(keptAside, 1u);
+}
+
+}  // namespace
+}  // namespace hc::test
