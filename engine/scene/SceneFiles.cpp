@@ -52,8 +52,13 @@ void SceneFiles::checkTemplates(const std::map<std::string, SourcedJson>& templa
 std::unique_ptr<GameObject> SceneFiles::copyTemplate(std::string_view name, World& world) const {
   auto it = templates_.find(std::string(name));
   if (it == templates_.end()) return nullptr;
-  auto built = SceneBuilder(registry_, world).build({it->second});
-  return std::move(built.front());
+  try {
+    auto built = SceneBuilder(registry_, world).build({it->second});
+    return std::move(built.front());
+  } catch (const SceneError& e) {  // an object it refers to has gone since the load
+    world.log().warning(e.what());
+    return nullptr;
+  }
 }
 
 }  // namespace hc
