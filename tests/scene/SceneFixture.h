@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/reflect/RuntimeTypes.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/World.h"
+#include "engine/scene/SceneFiles.h"
+
+namespace hc {
+
+enum class Mood { Calm, Angry, Asleep };
+template <>
+struct EnumNames<Mood> {
+  static constexpr std::array<const char*, 3> names{"Calm", "Angry", "Asleep"};
+};
+
+}  // namespace hc
+
+namespace hc::test {
+
+// A component with a field of every kind a scene file can set.
+class Lamp : public Behaviour {
+ public:
+  bool on = false;
+  int watts = 0;
+  float brightness = 0.0f;
+  std::string label;
+  glm::vec3 offset{0.0f};
+  glm::quat tilt{1.0f, 0.0f, 0.0f, 0.0f};
+  Mood mood = Mood::Calm;
+  Handle<GameObject> target;
+  Handle<Lamp> partner;
+  std::vector<Handle<GameObject>> targets;
+  std::vector<Handle<Lamp>> chain;
+  Bindings onSwitch;
+
+  int toggles = 0;
+  int level = -1;
+  void Toggle() { ++toggles; }
+  void SetLevel(int value) { level = value; }
+};
+
+class Plug : public Behaviour {
+ public:
+  Handle<Lamp> lamp;
+  void Toggle() {}
+};
+
+// A scratch folder of scene files, a registry with the test types and a world.
+class SceneFixture : public ::testing::Test {
+ protected:
+  SceneFixture() {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    registerRuntimeTypes(registry);
+    registry.add<Lamp>("Lamp")
+        .field("on", &Lamp::on)
+        .field("watts", &Lamp::watts)
+        .field("brightness", &Lamp::brightness)
+        .field("label", &Lamp::label)
+        .field("offset", &Lamp::offset)
+        .field("tilt", &Lamp::tilt)
+        .field("mood", &Lamp::mood)
+        .field("target", &Lamp::target)
+        .field("partner", &Lamp::partner)
+        .field("targets", &Lamp::targets)
+        .field("chain", &Lamp::chain)
+        .field("onSwitch", &Lamp::onSwitch)
+        .method("Toggle", &Lamp::Toggle)
+        .method("SetLevel", &Lamp::SetLevel);
+    registry.add<Plug>("Plug").field("lamp", &Plug::lamp).method("Toggle", &Plug::Toggle);
+  }
+  ~SceneFixture() override { std::filesystem::remove_all(folder_); }
+
+  // Writes a scene file (relative to the scratch folder) and returns its path.
+  std::string write(const std::string& name, const std::string& text) {
+    const std::filesystem::path file = folder_ / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+    return file.string();
+  }
+  std::string load(const std::string& name) { return files.load((folder_ / name).string(), world); }
+
+  static std::filesystem::path scratchFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::temp_directory_path() /
+           (std::string("hc_scene_") + info->test_suite_name() + "_" + info->name());
+  }
+
+  TypeRegistry registry;
+  World world;
+  std::filesystem::path folder_ = scratchFolder();
+  SceneFiles files{registry, folder_};
+};
+
+}  // namespace hc::test
