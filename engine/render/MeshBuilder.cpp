@@ -109,7 +109,8 @@ MeshData buildSphere(int segments, int rings) {
 }
 
 MeshData buildCapsule(float height, int segments, int rings) {
-  const float shift = std::max(height, 2.0f * kRadius) * 0.5f - kRadius;
+  const float shift = height * 0.5f - kRadius;
+  if (shift <= 0.0f) return buildSphere(segments, rings);  // no body left between the caps
   std::vector<Ring> all = hemisphereRings(rings, true, shift);
   const std::vector<Ring> lower = hemisphereRings(rings, false, -shift);
   all.insert(all.end(), lower.begin(), lower.end());  // the equator twice: the body between

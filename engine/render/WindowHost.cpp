@@ -1,5 +1,6 @@
 #include "engine/render/WindowHost.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include <backends/imgui_impl_opengl3.h>
@@ -11,8 +12,20 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/render/UiTheme.h"
+#include "engine/runtime/World.h"
 
 namespace hc {
+namespace {
+
+// Debian's ImGui backend is built for desktop GL; on an ES context it asks
+// for a few desktop-only states (polygon mode, primitive restart), which the
+// driver refuses without harm. Those refusals are dropped here.
+void dropUiGlErrors() {
+  while (glGetError() != GL_NO_ERROR) {
+  }
+}
+
+}  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::create(const WindowOptions& options, std::string* error) {
   std::string reason;
@@ -70,6 +83,12 @@ void WindowHost::draw(World& world) {
   const glm::ivec2 size = window_->drawableSize();
   target_->begin(size);
   renderer_->render(world, size);
+  if (const GLenum error = glGetError(); error != GL_NO_ERROR && !glErrorReported_) {
+    char line[64];
+    std::snprintf(line, sizeof line, "GL error 0x%04x while drawing the scene", error);
+    world.log().warning(line);
+    glErrorReported_ = true;  // once: the same fault would repeat every frame
+  }
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
@@ -77,6 +96,7 @@ void WindowHost::draw(World& world) {
   ui_->draw(world);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  dropUiGlErrors();
 
   target_->finish();
   window_->swap();

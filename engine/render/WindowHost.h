@@ -40,7 +40,8 @@ class WindowHost {
   // Hands every pending event to the UI and then to `onEvent`; false once
   // the window was asked to close.
   bool pumpEvents(const EventHandler& onEvent = {});
-  // 3D scene, then the UI over it, then shows the frame.
+  // 3D scene, then the UI over it, then shows the frame. A GL fault of the
+  // scene renderer is reported once in the world's log.
   void draw(World& world);
   // Writes the last drawn frame as a PNG.
   bool screenshot(const std::string& pngPath) const;
@@ -66,6 +67,7 @@ class WindowHost {
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<UiDrawer> ui_;
   bool uiStarted_ = false;
+  bool glErrorReported_ = false;
   FrameClock clock_;
 };
 

@@ -1,0 +1,135 @@
+#include <string>
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/runtime/World.h"
+
+namespace hc {
+namespace {
+
+MeshRenderer& addMesh(World& world, const std::string& name, MeshShape shape, glm::vec3 size) {
+  MeshRenderer& r = world.createObject(name).AddComponent<MeshRenderer>();
+  r.shape = shape;
+  r.size = size;
+  return r;
+}
+
+struct SizeCase {
+  std::string name;
+  MeshShape shape;
+  glm::vec3 size;
+};
+
+class DrawnSizeTest : public testing::TestWithParam<SizeCase> {};
+
+// Whatever mesh is built for it, the item covers exactly `size` (times the
+// object's scale): capsules are not stretched from a unit sphere.
+TEST_P(DrawnSizeTest, ItemCoversTheRendererSize) {
+  World world;
+  MeshRenderer& r = addMesh(world, "Thing", GetParam().shape, GetParam().size);
+  r.transform().setLocalScale({2.0f, 2.0f, 2.0f});
+  r.transform().setPosition({1.0f, 2.0f, 3.0f});
+  const RenderFrame frame = gatherFrame(world, 1.0f);
+  ASSERT_EQ(frame.items.size(), 1u);
+  const DrawItem& item = frame.items[0];
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (const MeshVertex& v : buildMesh(item.mesh.shape, item.mesh.capsuleHeight()).vertices) {
+    const glm::vec3 p = glm::vec3(item.model * glm::vec4(v.position, 1.0f));
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(hi[axis] - lo[axis], 2.0f * GetParam().size[axis], 1e-3f) << "axis " << axis;
+    EXPECT_NEAR((hi[axis] + lo[axis]) * 0.5f, r.transform().position()[axis], 1e-3f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DrawnSizeTest,
+    testing::Values(SizeCase{"box", MeshShape::Box, {4.0f, 0.2f, 3.0f}},
+                    SizeCase{"cylinder", MeshShape::Cylinder, {0.6f, 2.0f, 0.6f}},
+                    SizeCase{"sphere", MeshShape::Sphere, {0.3f, 0.3f, 0.3f}},
+                    SizeCase{"capsule", MeshShape::Capsule, {0.5f, 1.8f, 0.5f}},
+                    SizeCase{"fat_capsule", MeshShape::Capsule, {1.0f, 0.5f, 1.0f}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RenderFrame, DrawsOnlyLiveMeshesInSceneOrder) {
+  World world;
+  MeshRenderer& first = addMesh(world, "First", MeshShape::Box, glm::vec3(1.0f));
+  MeshRenderer& hidden = addMesh(world, "Hidden", MeshShape::Box, glm::vec3(1.0f));
+  MeshRenderer& offObject = addMesh(world, "Off", MeshShape::Box, glm::vec3(1.0f));
+  // No volume: left out rather than drawn with a broken normal matrix.
+  addMesh(world, "Flat", MeshShape::Box, {1.0f, 0.0f, 1.0f});
+  MeshRenderer& last = addMesh(world, "Last", MeshShape::Sphere, glm::vec3(1.0f));
+  first.color = {1, 0, 0, 1};
+  last.color = {0, 0, 1, 1};
+  hidden.setEnabled(false);
+  offObject.gameObject().SetActive(false);
+
+  const RenderFrame frame = gatherFrame(world, 1.0f);
+  ASSERT_EQ(frame.items.size(), 2u);
+  EXPECT_EQ(frame.items[0].color, first.color);
+  EXPECT_EQ(frame.items[1].color, last.color);
+  EXPECT_EQ(frame.items[1].mesh.shape, MeshShape::Sphere);
+}
+
+TEST(RenderFrame, TakesTheActiveCameraOrNone) {
+  World world;
+  EXPECT_FALSE(gatherFrame(world, 1.0f).hasCamera);
+  Camera& camera = world.createObject("Camera").AddComponent<Camera>();
+  camera.background = {0.1f, 0.2f, 0.3f, 1.0f};
+  camera.transform().setPosition({0.0f, 1.0f, 4.0f});
+  const RenderFrame frame = gatherFrame(world, 2.0f);
+  EXPECT_TRUE(frame.hasCamera);
+  EXPECT_EQ(frame.background, camera.background);
+  EXPECT_EQ(frame.eye, camera.transform().position());
+  EXPECT_EQ(frame.projection, camera.projection(2.0f));
+}
+
+TEST(RenderFrame, FirstDirectionalLightIsTheSunAndFollowsRunTimeChanges) {
+  World world;
+  Light& sun = world.createObject("Sun").AddComponent<Light>();
+  sun.transform().setRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+  sun.intensity = 0.5f;
+  Light& second = world.createObject("SecondSun").AddComponent<Light>();
+  second.color = {1, 0, 0, 1};
+
+  RenderFrame frame = gatherFrame(world, 1.0f);
+  EXPECT_NEAR(frame.sunDirection.y, -1.0f, 1e-5f);  // forward tipped straight down
+  EXPECT_NEAR(frame.sunColor.r, 0.5f * sun.color.r, 1e-6f);
+  EXPECT_TRUE(frame.pointLights.empty());
+
+  sun.color = {0.2f, 0.4f, 1.0f, 1.0f};  // an alarm tint set by the game
+  frame = gatherFrame(world, 1.0f);
+  EXPECT_NEAR(frame.sunColor.b, 0.5f, 1e-6f);
+  sun.setEnabled(false);
+  EXPECT_EQ(gatherFrame(world, 1.0f).sunColor, glm::vec3(1, 0, 0));
+}
+
+TEST(RenderFrame, PointAndSpotLightsUpToTheLimit) {
+  World world;
+  Light& spot = world.createObject("Spot").AddComponent<Light>();
+  spot.type = LightType::Spot;
+  spot.spotAngle = 60.0f;
+  spot.range = 7.0f;
+  for (int i = 0; i < RenderFrame::kMaxPointLights + 2; ++i)
+    world.createObject("Lamp").AddComponent<Light>().type = LightType::Point;
+
+  const RenderFrame frame = gatherFrame(world, 1.0f);
+  ASSERT_EQ(frame.pointLights.size(), static_cast<std::size_t>(RenderFrame::kMaxPointLights));
+  EXPECT_EQ(frame.sunColor, glm::vec3(0.0f));
+  const PointLightData& s = frame.pointLights[0];
+  EXPECT_FLOAT_EQ(s.range, 7.0f);
+  EXPECT_NEAR(s.cosOuter, std::cos(glm::radians(30.0f)), 1e-5f);
+  EXPECT_GT(s.cosInner, s.cosOuter);
+  EXPECT_EQ(frame.pointLights[1].cosOuter, -1.0f);  // a point light has no cone
+}
+
+}  // namespace
+}  // namespace hc

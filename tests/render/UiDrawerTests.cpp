@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/UiDrawer.h"
+#include "engine/render/UiTheme.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+
+namespace hc {
+namespace {
+
+const ImVec2 kDisplay{1280.0f, 720.0f};
+const ImVec2 kAway{5.0f, 5.0f};
+
+// ImGui without a window or GL: frames are built and read back as draw lists.
+class UiDrawerTest : public testing::Test {
+ protected:
+  UiDrawerTest() {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = kDisplay;
+    drawer_ = std::make_unique<UiDrawer>(applyUiTheme());
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  }
+  ~UiDrawerTest() override { ImGui::DestroyContext(); }
+
+  void frame(ImVec2 mouse, bool down = false) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = 1.0f / 60.0f;
+    io.MousePos = mouse;
+    io.MouseDown[0] = down;
+    ImGui::NewFrame();
+    drawer_->draw(world_);
+    ImGui::Render();
+  }
+  void click(ImVec2 at) {
+    frame(at);
+    frame(at, true);
+    frame(at);
+  }
+  static ImVec2 centreOf(const UIElement& e) {
+    return {(e.rect.x + e.rect.z * 0.5f) * kDisplay.x, (e.rect.y + e.rect.w * 0.5f) * kDisplay.y};
+  }
+  template <class T>
+  T& addElement(const std::string& name, glm::vec4 rect, GameObject* parent = nullptr) {
+    GameObject& object = world_.createObject(name);
+    if (parent) object.transform().setParent(&parent->transform());
+    T& element = object.AddComponent<T>();
+    element.rect = rect;
+    return element;
+  }
+
+  World world_;
+  std::unique_ptr<UiDrawer> drawer_;
+};
+
+struct ClickCase {
+  std::string name;
+  bool enabled;
+  bool objectActive;
+  bool onButton;
+  int presses;
+};
+
+class UiDrawerClickTest : public UiDrawerTest, public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(UiDrawerClickTest, ClickPressesOnlyALiveButtonUnderThePointer) {
+  const ClickCase& c = GetParam();
+  int presses = 0;
+  const MethodInfo count{"count", MethodInfo::Arg::None, [&](Component&, int) { ++presses; }};
+  Button& button = addElement<Button>("Play", {0.4f, 0.4f, 0.2f, 0.1f});
+  button.label = "Play";
+  button.onClick.push_back(Binding{&button, &count, 0});
+  button.setEnabled(c.enabled);
+  button.gameObject().SetActive(c.objectActive);
+
+  click(c.onButton ? centreOf(button) : kAway);
+  frame(kAway);
+  EXPECT_EQ(presses, c.presses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UiDrawerClickTest,
+                         testing::Values(ClickCase{"pressed", true, true, true, 1},
+                                         ClickCase{"missed", true, true, false, 0},
+                                         ClickCase{"switched_off", false, true, true, 0},
+                                         ClickCase{"object_inactive", true, false, true, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+// The order colours first appear in the frame's vertices: the order drawn.
+std::vector<ImU32> firstAppearances(const std::vector<ImU32>& wanted) {
+  std::vector<ImU32> seen;
+  const ImDrawData* data = ImGui::GetDrawData();
+  for (int l = 0; l < data->CmdListsCount; ++l)
+    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+      if (std::find(wanted.begin(), wanted.end(), v.col) != wanted.end() &&
+          std::find(seen.begin(), seen.end(), v.col) == seen.end())
+        seen.push_back(v.col);
+  return seen;
+}
+
+TEST_F(UiDrawerTest, DrawsParentsBeforeChildrenInSceneOrderAndSkipsInactive) {
+  const glm::vec4 red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1};
+  Image& panel = addElement<Image>("Panel", {0.1f, 0.1f, 0.5f, 0.5f});
+  panel.color = red;
+  Image& later = addElement<Image>("Later", {0.5f, 0.5f, 0.3f, 0.3f});
+  later.color = blue;
+  addElement<Image>("Inner", {0.2f, 0.2f, 0.1f, 0.1f}, &panel.gameObject()).color = green;
+  Image& hidden = addElement<Image>("Hidden", {0.0f, 0.0f, 0.2f, 0.2f}, &panel.gameObject());
+  hidden.color = grey;
+  hidden.gameObject().SetActive(false);
+
+  frame(kAway);
+  auto u32 = [](const glm::vec4& c) {
+    return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a});
+  };
+  EXPECT_EQ(firstAppearances({u32(red), u32(green), u32(blue), u32(grey)}),
+            (std::vector<ImU32>{u32(red), u32(green), u32(blue)}));
+}
+
+TEST_F(UiDrawerTest, TypingFillsTheFocusedFieldUpToItsLimit) {
+  InputField& field = addElement<InputField>("Name", {0.3f, 0.3f, 0.4f, 0.08f});
+  field.placeholder = "Your name";
+  field.characterLimit = 4;
+  click(centreOf(field));
+  for (char ch : std::string("Burglar")) ImGui::GetIO().AddInputCharacter(ch);
+  frame(centreOf(field));
+  EXPECT_EQ(field.text, "Burg");
+}
+
+}  // namespace
+}  // namespace hc

@@ -1,0 +1,140 @@
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WindowHost.h"
+#include "engine/runtime/MathUtil.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace hc {
+namespace {
+
+const glm::vec4 kSky{0.55f, 0.72f, 0.9f, 1.0f};
+
+MeshRenderer& addMesh(World& world, const char* name, MeshShape shape, glm::vec3 size,
+                      glm::vec4 color, glm::vec3 position) {
+  MeshRenderer& r = world.createObject(name).AddComponent<MeshRenderer>();
+  r.shape = shape;
+  r.size = size;
+  r.color = color;
+  r.transform().setPosition(position);
+  return r;
+}
+
+// A floor, a red crate in the middle of the view, a few round shapes, a sun
+// from the upper left and a small UI panel.
+void buildRoom(World& world) {
+  addMesh(world, "Floor", MeshShape::Box, {12, 0.2f, 12}, {0.62f, 0.58f, 0.5f, 1}, {0, -0.1f, 0});
+  addMesh(world, "Crate", MeshShape::Box, {1, 1, 1}, {0.85f, 0.2f, 0.15f, 1}, {0, 0.5f, 0});
+  addMesh(world, "Barrel", MeshShape::Cylinder, {0.8f, 1.2f, 0.8f}, {0.2f, 0.5f, 0.85f, 1},
+          {-2, 0.6f, -1});
+  addMesh(world, "Ball", MeshShape::Sphere, glm::vec3(0.7f), {0.95f, 0.8f, 0.2f, 1},
+          {1.8f, 0.35f, 0.6f});
+  addMesh(world, "Neighbour", MeshShape::Capsule, {0.6f, 1.8f, 0.6f}, {0.3f, 0.7f, 0.35f, 1},
+          {2.2f, 0.9f, -2});
+  Camera& camera = world.createObject("Camera").AddComponent<Camera>();
+  camera.background = kSky;
+  camera.transform().setPosition({0, 2.5f, 5});
+  camera.transform().lookAt({0, 0.5f, 0});
+  Light& sun = world.createObject("Sun").AddComponent<Light>();
+  sun.transform().setRotation(eulerDegrees({-50, -30, 0}));
+
+  Image& panel = world.createObject("Panel").AddComponent<Image>();
+  panel.rect = {0.02f, 0.03f, 0.26f, 0.2f};
+  panel.color = {0.08f, 0.09f, 0.11f, 0.8f};
+  GameObject& title = world.createObject("Title");
+  title.transform().setParent(&panel.transform());
+  Text& text = title.AddComponent<Text>();
+  text.rect = {0.035f, 0.045f, 0.24f, 0.06f};
+  text.text = "House Caper";
+  Button& button = world.createObject("Play").AddComponent<Button>();
+  button.transform().setParent(&panel.transform());
+  button.rect = {0.04f, 0.13f, 0.22f, 0.07f};
+  button.color = {0.2f, 0.45f, 0.8f, 1};
+  button.label = "Play";
+}
+
+std::string scratchPath(const std::string& name) {
+  const char* dir = std::getenv("HOUSECAPER_DATA_DIR");
+  const std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path().string();
+  std::filesystem::create_directories(base);
+  return (base / name).string();
+}
+
+struct Pixels {
+  int width = 0, height = 0;
+  unsigned char* data = nullptr;
+  ~Pixels() { stbi_image_free(data); }
+  const unsigned char* at(int x, int y) const { return data + (std::size_t(y) * width + x) * 4; }
+};
+
+// Draws two frames, screenshots the last and checks it shows the room.
+void checkRoomShot(WindowHost& host, World& world, const std::string& name) {
+  for (int i = 0; i < 2; ++i) {
+    host.pumpEvents();
+    host.draw(world);
+  }
+  for (const std::string& line : world.log().lines()) ADD_FAILURE() << line;
+  const std::string path = scratchPath(name);
+  ASSERT_TRUE(host.screenshot(path));
+
+  Pixels png;
+  png.data = stbi_load(path.c_str(), &png.width, &png.height, nullptr, 4);
+  ASSERT_NE(png.data, nullptr);
+  const glm::ivec2 size = host.drawableSize();
+  EXPECT_EQ(png.width, size.x);
+  EXPECT_EQ(png.height, size.y);
+
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < png.height; y += 7)
+    for (int x = 0; x < png.width; x += 7) {
+      const unsigned char* p = png.at(x, y);
+      colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+    }
+  EXPECT_GT(colours.size(), 20u) << "the frame is (nearly) a single colour";
+
+  const unsigned char* sky = png.at(png.width - 2, 1);  // top right: nothing but sky
+  EXPECT_NEAR(sky[2], kSky.b * 255.0f, 2.0f);
+  EXPECT_NEAR(sky[0], kSky.r * 255.0f, 2.0f);
+  const unsigned char* crate = png.at(png.width / 2, png.height / 2);  // facing the camera
+  EXPECT_GT(crate[0], 2 * crate[1]) << "the crate is not in the middle of the view";
+}
+
+class WindowHostTest : public testing::TestWithParam<bool> {};
+
+// Also after a resize, which reallocates the frame buffers.
+TEST_P(WindowHostTest, RendersTheRoomAndScreenshotsIt) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
+  WindowOptions options;
+  options.hidden = true;
+  options.tryEs = GetParam();
+  std::string error;
+  auto host = WindowHost::create(options, &error);
+  if (!host) GTEST_SKIP() << "no display (run under xvfb-run): " << error;
+  const std::string prefix = host->dialect() == GlDialect::Es30 ? "room-es" : "room-core";
+
+  World world;
+  buildRoom(world);
+  world.step(0.0);
+  checkRoomShot(*host, world, prefix + ".png");
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 640, 360);
+  checkRoomShot(*host, world, prefix + "-small.png");
+  EXPECT_EQ(host->drawableSize(), glm::ivec2(640, 360));
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, WindowHostTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "es_first" : "desktop_gl"; });
+
+}  // namespace
+}  // namespace hc
