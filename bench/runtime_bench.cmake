@@ -1,0 +1,1 @@
+set(runtime_bench_DEPS hc_runtime)
