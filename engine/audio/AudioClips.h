@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/audio/AudioClip.h"
+
+namespace hc {
+
+class Log;
+
+// The clips the game knows, from assets/audio/clips.json:
+//
+//   { "clips": { "doorOpen": { "length": 0.8, "frequency": 330 }, ... } }
+//
+// Both fields are optional. A name not in the file is still a clip, with the
+// default length and a pitch of its own, so a scene never lacks a sound.
+class AudioClips {
+ public:
+  static constexpr double kDefaultLength = 1.0;
+  static constexpr const char* kAssetPath = "audio/clips.json";  // under the assets folder
+
+  // A missing file gives no clips and no log line; a bad one logs where the
+  // fault is and keeps what it could read.
+  static AudioClips load(const std::filesystem::path& file, Log& log);
+
+  void add(AudioClip clip) { clips_[clip.name] = std::move(clip); }
+  AudioClip find(std::string_view name) const;
+
+ private:
+  std::unordered_map<std::string, AudioClip> clips_;
+};
+
+}  // namespace hc

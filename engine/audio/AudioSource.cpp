@@ -1,0 +1,42 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/runtime/World.h"
+
+namespace hc {
+
+AudioSystem* AudioSource::audio() const {
+  return world().service<AudioSystem>();
+}
+
+void AudioSource::setClip(std::string name) {
+  if (name == clip) return;
+  Stop();
+  clip = std::move(name);
+}
+
+void AudioSource::Play() {
+  Stop();
+  AudioSystem* a = audio();
+  if (a && !clip.empty()) voice_ = a->play(clip, gameObject(), loop, volume);
+}
+
+void AudioSource::Stop() {
+  if (AudioSystem* a = audio(); a && voice_) a->stop(voice_);
+  voice_ = 0;
+}
+
+bool AudioSource::isPlaying() const {
+  const AudioSystem* a = audio();
+  return a && voice_ && a->isPlaying(voice_);
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+  Stop();
+}
+
+}  // namespace hc

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/runtime/Component.h"
+
+namespace hc {
+
+class AudioSystem;
+
+// Plays a clip at its object. Without an AudioSystem in the world it stays
+// silent and never reports playing.
+class AudioSource : public Behaviour {
+ public:
+  std::string clip;         // a name from assets/audio/clips.json, or any other
+  bool playOnAwake = true;  // plays each time the source comes live
+  bool loop = false;
+  float volume = 1.0f;
+
+  // A new clip stops the one playing.
+  void setClip(std::string name);
+  // From the start, also when already playing.
+  void Play();
+  void Stop();
+  bool isPlaying() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  AudioSystem* audio() const;
+  VoiceId voice_ = 0;
+};
+
+}  // namespace hc
