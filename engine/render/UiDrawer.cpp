@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <imgui_stdlib.h>
+
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,16 @@ glm::vec4 shade(const glm::vec4& c, float toWhite, float factor) {
 glm::vec4 contrastingText(const glm::vec4& background) {
   const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
   return luminance > 0.6f ? glm::vec4(0.1f, 0.1f, 0.12f, 1.0f) : glm::vec4(1.0f);
+}
+
+// The field's own rule decides what is kept; ImGui's copy of the text being
+// edited is cut to match, so the field never shows more than it holds.
+int keepWithinLimit(ImGuiInputTextCallbackData* data) {
+  auto* field = static_cast<InputField*>(data->UserData);
+  field->setText(std::string(data->Buf, static_cast<std::size_t>(data->BufTextLen)));
+  const int kept = static_cast<int>(field->text.size());
+  if (kept < data->BufTextLen) data->DeleteChars(kept, data->BufTextLen - kept);
+  return 0;
 }
 
 }  // namespace
@@ -154,15 +166,10 @@ void UiDrawer::drawInputField(InputField& field, const PixelRect& r) {
                       {10.0f * scale_, std::max(0.0f, (size.y - px) * 0.5f)});
   ImGui::SetCursorScreenPos(r.min);
   ImGui::SetNextItemWidth(size.x);
-  // The buffer's size is the character limit (ImGui then enforces it), or
-  // roomy when there is none.
-  const std::size_t limit = field.characterLimit > 0
-                                ? static_cast<std::size_t>(field.characterLimit)
-                                : std::max<std::size_t>(255, field.text.size());
   std::string buffer = field.text;
-  buffer.resize(limit + 1, '\0');
-  if (ImGui::InputTextWithHint("##field", field.placeholder.c_str(), buffer.data(), buffer.size()))
-    field.setText(buffer.c_str());
+  if (ImGui::InputTextWithHint("##field", field.placeholder.c_str(), &buffer,
+                               ImGuiInputTextFlags_CallbackEdit, keepWithinLimit, &field))
+    field.setText(std::move(buffer));
   ImGui::PopStyleVar();
   ImGui::SetWindowFontScale(1.0f);
 }

@@ -133,9 +133,18 @@ TEST_F(UiDrawerTest, TypingFillsTheFocusedFieldUpToItsLimit) {
   field.placeholder = "Your name";
   field.characterLimit = 4;
   click(centreOf(field));
-  for (char ch : std::string("Burglar")) ImGui::GetIO().AddInputCharacter(ch);
+  for (unsigned int ch : {0x5Au, 0x6Fu, 0xEBu, 0x20u, 0x74u, 0x68u})
+    ImGui::GetIO().AddInputCharacter(ch);
   frame(centreOf(field));
-  EXPECT_EQ(field.text, "Burg");
+  EXPECT_EQ(field.text, "Zo\u00eb ");  // four characters, five bytes
+  // Backspace takes off the last kept character, not one past the limit.
+  ImGuiIO& io = ImGui::GetIO();
+  io.KeyMap[ImGuiKey_Backspace] = 8;
+  io.KeysDown[8] = true;
+  frame(centreOf(field));
+  io.KeysDown[8] = false;
+  frame(centreOf(field));
+  EXPECT_EQ(field.text, "Zo\u00eb");
 }
 
 }  // namespace
