@@ -1,0 +1,241 @@
+#include "engine/navigation/NavigationSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/OffMeshLink.h"
+#include "engine/runtime/MathUtil.h"
+#include "engine/runtime/World.h"
+#include "tests/navigation/TestHouse.h"
+
+namespace hc {
+namespace {
+
+using namespace navtest::house;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr float kReached = 0.3f;  // metres
+
+// Cases print as their names.
+template <class Case>
+requires requires(const Case& c) {
+  c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The test house as a loaded scene: objects are made first, then the scene
+// load builds the mesh, as the scene loader does it.
+class NavigationFixture {
+ protected:
+  NavMeshAgent& spawnAgent(const glm::vec3& at) {
+    GameObject& o = world.createObject("Agent");
+    o.transform().setPosition(at);
+    return o.AddComponent<NavMeshAgent>();
+  }
+  // A climb from the floor beside the ledge up onto it.
+  GameObject& addLedgeLink() {
+    GameObject& o = world.createObject("LedgeLink");
+    auto& link = o.AddComponent<OffMeshLink>();
+    link.start = &child(o, "Start", kBelowLedge);
+    link.end = &child(o, "End", kLedgeTop);
+    return o;
+  }
+  GameObject& child(GameObject& parent, const char* name, const glm::vec3& at) {
+    GameObject& c = world.createObject(name);
+    c.transform().setParent(&parent.transform());
+    c.transform().setPosition(at);
+    return c;
+  }
+  void loadScene() { world.notifySceneLoaded(); }
+  void run(double seconds) {
+    for (double t = 0.0; t < seconds; t += kFrame) world.step(kFrame);
+  }
+  // Steps until the agent's object is within kReached of `target`, for at most `seconds`.
+  bool walkTo(NavMeshAgent& agent, const glm::vec3& target, double seconds = 20.0) {
+    agent.SetDestination(target);
+    for (double t = 0.0; t < seconds; t += kFrame) {
+      world.step(kFrame);
+      if (glm::distance(agent.transform().position(), target) < kReached) return true;
+    }
+    return false;
+  }
+  static glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+
+  World world;
+  NavigationSystem& nav = world.addSystem(
+      std::make_unique<NavigationSystem>([](World&) { return navtest::twoRoomHouse(); }));
+};
+
+class NavigationTest : public NavigationFixture, public ::testing::Test {};
+
+struct WalkCase {
+  const char* name;
+  glm::vec3 destination;
+};
+class NavigationWalkTest : public NavigationFixture, public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(NavigationWalkTest, ReachesTheDestinationFacingItsWay) {
+  NavMeshAgent& agent = spawnAgent(kLeftRoom);
+  loadScene();
+  agent.SetDestination(GetParam().destination);
+  run(1.0);
+  EXPECT_LT(angleDegrees(agent.transform().forward(), flat(agent.velocity())), 15.0f);
+  EXPECT_TRUE(walkTo(agent, GetParam().destination));
+}
+
+INSTANTIATE_TEST_SUITE_P(House, NavigationWalkTest,
+                         ::testing::Values(WalkCase{"OtherRoom", kRightRoom},
+                                           WalkCase{"StairsToLanding", kLanding}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LinkCase {
+  const char* name;
+  bool activeAtLoad;
+  bool toggledAfterLoad;
+};
+class OffMeshLinkTest : public NavigationFixture, public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(OffMeshLinkTest, LedgeIsReachableExactlyWhileTheLinkIsActive) {
+  const LinkCase& c = GetParam();
+  NavMeshAgent& agent = spawnAgent(kLeftRoom);
+  GameObject& link = addLedgeLink();
+  link.SetActive(c.activeAtLoad);
+  loadScene();
+  if (c.toggledAfterLoad) link.SetActive(!c.activeAtLoad);
+  EXPECT_EQ(walkTo(agent, kLedgeTop), link.activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ledge, OffMeshLinkTest,
+                         ::testing::Values(LinkCase{"Active", true, false},
+                                           LinkCase{"Deactivated", true, true},
+                                           LinkCase{"Inactive", false, false},
+                                           LinkCase{"Activated", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavigationTest, WithoutALinkTheLedgeStaysOutOfReach) {
+  NavMeshAgent& agent = spawnAgent(kLeftRoom);
+  loadScene();
+  EXPECT_FALSE(walkTo(agent, kLedgeTop));
+  EXPECT_NEAR(agent.transform().position().y, 0.0f, 0.1f);
+}
+
+struct StopCase {
+  const char* name;
+  bool zeroVelocity;
+  float maxDrift;  // metres after the stop
+};
+class NavMeshAgentStopTest : public NavigationFixture, public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(NavMeshAgentStopTest, HoldsUntilResumed) {
+  const StopCase& c = GetParam();
+  NavMeshAgent& agent = spawnAgent(kLeftRoom);
+  loadScene();
+  agent.SetDestination(kRightRoom);
+  run(1.0);
+  ASSERT_GT(glm::length(agent.velocity()), 1.0f);
+  agent.isStopped = true;
+  if (c.zeroVelocity) agent.setVelocity(glm::vec3(0.0f));
+  const glm::vec3 stoppedAt = agent.transform().position();
+  run(2.0);
+  EXPECT_LE(glm::distance(agent.transform().position(), stoppedAt), c.maxDrift);
+  EXPECT_LT(glm::length(agent.velocity()), 1e-3f);
+  agent.isStopped = false;
+  EXPECT_TRUE(walkTo(agent, kRightRoom));
+}
+
+// Without the velocity reset the agent brakes at its acceleration:
+// 3.5² / (2 · 8) ≈ 0.77 m.
+INSTANTIATE_TEST_SUITE_P(Stop, NavMeshAgentStopTest,
+                         ::testing::Values(StopCase{"AtOnce", true, 1e-4f},
+                                           StopCase{"Braking", false, 0.9f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavigationTest, SwitchedOffAgentStaysAndResumesFromWhereItsObjectIs) {
+  NavMeshAgent& agent = spawnAgent(kLeftRoom);
+  NavMeshAgent& other = spawnAgent(kRightRoom);
+  loadScene();
+  agent.SetDestination(kLanding);
+  run(0.5);
+  agent.setEnabled(false);
+  const glm::vec3 heldAt = agent.transform().position();
+  other.SetDestination(heldAt);  // walks into it: nothing may push it
+  run(5.0);
+  EXPECT_EQ(agent.transform().position(), heldAt);
+
+  const glm::vec3 elsewhere{8.0f, 0.0f, 1.0f};
+  agent.transform().setPosition(elsewhere);
+  agent.setEnabled(true);
+  world.step(kFrame);
+  EXPECT_LT(glm::distance(agent.transform().position(), elsewhere), 0.1f);
+  EXPECT_TRUE(walkTo(agent, kLanding));
+}
+
+TEST_F(NavigationTest, TeleportedAgentCarriesOnFromItsNewPlace) {
+  NavMeshAgent& agent = spawnAgent(kLeftRoom);
+  loadScene();
+  agent.SetDestination(kLanding);
+  run(0.5);
+  const glm::vec3 elsewhere{8.0f, 0.0f, 1.0f};
+  agent.transform().setPosition(elsewhere);
+  world.step(kFrame);
+  EXPECT_LT(glm::distance(agent.transform().position(), elsewhere), 0.1f);
+  EXPECT_TRUE(walkTo(agent, kLanding));
+}
+
+TEST_F(NavigationTest, TimeScaleZeroMovesNothing) {
+  NavMeshAgent& agent = spawnAgent(kLeftRoom);
+  loadScene();
+  world.time().setTimeScale(0.0f);
+  agent.SetDestination(kRightRoom);
+  run(1.0);
+  EXPECT_EQ(agent.transform().position(), kLeftRoom);
+  world.time().setTimeScale(1.0f);
+  EXPECT_TRUE(walkTo(agent, kRightRoom));
+}
+
+TEST_F(NavigationTest, NearestPointLooksOnlyWithinTheSearchDistance) {
+  EXPECT_FALSE(nav.nearestPoint(kLeftRoom, 1.0f)) << "no mesh before the scene has loaded";
+  loadScene();
+  struct Case {
+    glm::vec3 from;
+    float searchDistance;
+    bool found;
+  };
+  const glm::vec3 outside{3.0f, 0.0f, -3.0f};  // 3 m beyond the house's back wall
+  // Diagonally off the far corner: inside the search box, but about 1.13 m
+  // from the mesh's corner.
+  const glm::vec3 offCorner{12.35f, 0.0f, 6.35f};
+  for (const Case& c :
+       {Case{kLeftRoom + glm::vec3(0.0f, 0.5f, 0.0f), 1.0f, true}, Case{outside, 1.0f, false},
+        Case{outside, 4.0f, true}, Case{offCorner, 1.0f, false}, Case{offCorner, 1.5f, true}}) {
+    const auto p = nav.nearestPoint(c.from, c.searchDistance);
+    ASSERT_EQ(p.has_value(), c.found)
+        << c.from.x << "," << c.from.z << " within " << c.searchDistance;
+    if (p) {
+      EXPECT_LE(glm::distance(*p, c.from), c.searchDistance);
+    }
+  }
+  EXPECT_NEAR(
+      glm::distance(*nav.nearestPoint(kLeftRoom + glm::vec3(0.0f, 0.5f, 0.0f), 1.0f), kLeftRoom),
+      0.0f, 0.1f);
+}
+
+TEST_F(NavigationTest, DestinationFarFromTheMeshKeepsThePreviousOne) {
+  NavMeshAgent& agent = spawnAgent(kLeftRoom);
+  loadScene();
+  agent.SetDestination(kRightRoom);
+  world.step(kFrame);
+  agent.SetDestination({3.0f, 0.0f, -20.0f});
+  run(15.0);
+  EXPECT_LT(glm::distance(agent.destination(), kRightRoom), 0.1f);
+  EXPECT_LT(glm::distance(agent.transform().position(), kRightRoom), kReached);
+  ASSERT_FALSE(world.log().lines().empty());
+  EXPECT_NE(world.log().lines().back().find("keeping the previous one"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hc

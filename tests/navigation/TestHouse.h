@@ -1,0 +1,78 @@
+#pragma once
+
+#include <initializer_list>
+
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/runtime/Geometry.h"
+
+namespace hc::navtest {
+
+struct Box {
+  glm::vec3 min;
+  glm::vec3 max;
+};
+
+// One face as two triangles, wound so that its normal points `outward`
+// (Recast judges slopes by the winding).
+inline void appendQuad(TriangleMesh& mesh, std::initializer_list<glm::vec3> corners,
+                       const glm::vec3& outward) {
+  const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+  mesh.vertices.insert(mesh.vertices.end(), corners);
+  const glm::vec3* v = &mesh.vertices[base];
+  const bool flip = glm::dot(glm::cross(v[1] - v[0], v[2] - v[0]), outward) < 0.0f;
+  static constexpr std::uint32_t kKeep[] = {0, 1, 2, 0, 2, 3};
+  static constexpr std::uint32_t kFlip[] = {0, 2, 1, 0, 3, 2};
+  for (std::uint32_t i : flip ? kFlip : kKeep) mesh.indices.push_back(base + i);
+}
+
+inline void appendBox(TriangleMesh& mesh, const Box& b) {
+  const glm::vec3 lo = b.min, hi = b.max;
+  appendQuad(mesh, {{lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}},
+             {0, 1, 0});
+  appendQuad(mesh, {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}},
+             {0, -1, 0});
+  appendQuad(mesh, {{lo.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {lo.x, hi.y, hi.z}, {lo.x, lo.y, hi.z}},
+             {-1, 0, 0});
+  appendQuad(mesh, {{hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {hi.x, lo.y, hi.z}},
+             {1, 0, 0});
+  appendQuad(mesh, {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}},
+             {0, 0, -1});
+  appendQuad(mesh, {{lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}},
+             {0, 0, 1});
+}
+
+inline TriangleMesh boxesToMesh(std::initializer_list<Box> boxes) {
+  TriangleMesh mesh;
+  for (const Box& b : boxes) appendBox(mesh, b);
+  return mesh;
+}
+
+// Two rooms side by side (x 0..6 and 6..12, z 0..6) joined by a 0.9 m doorway
+// at z 2.55..3.45; in the right room seven 0.2 m steps climb towards -z to a
+// landing at 1.6 m; in the left room a 1 m high ledge no step reaches.
+namespace house {
+inline constexpr glm::vec3 kLeftRoom{3.0f, 0.0f, 4.5f};
+inline constexpr glm::vec3 kRightRoom{8.0f, 0.0f, 5.0f};
+inline constexpr glm::vec3 kLanding{10.5f, 1.6f, 0.7f};
+inline constexpr glm::vec3 kLedgeTop{1.25f, 1.0f, 1.25f};
+inline constexpr glm::vec3 kBelowLedge{3.1f, 0.0f, 1.25f};  // floor beside the ledge
+}  // namespace house
+
+inline TriangleMesh twoRoomHouse() {
+  TriangleMesh mesh = boxesToMesh({
+      {{0.0f, -0.2f, 0.0f}, {12.0f, 0.0f, 6.0f}},  // floor
+      {{5.9f, 0.0f, 0.0f}, {6.1f, 2.5f, 2.55f}},   // dividing wall, either side of the door
+      {{5.9f, 0.0f, 3.45f}, {6.1f, 2.5f, 6.0f}},
+      {{0.0f, 0.0f, 0.0f}, {2.5f, 1.0f, 2.5f}},   // ledge
+      {{9.0f, 0.0f, 0.0f}, {12.0f, 1.6f, 1.5f}},  // landing
+  });
+  for (int step = 0; step < 7; ++step) {
+    const float z = 1.5f + 0.3f * static_cast<float>(step);
+    appendBox(mesh, {{9.0f, 0.0f, z}, {12.0f, 1.4f - 0.2f * static_cast<float>(step), z + 0.3f}});
+  }
+  return mesh;
+}
+
+}  // namespace hc::navtest
