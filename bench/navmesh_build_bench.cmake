@@ -1,0 +1,1 @@
+set(navmesh_build_bench_DEPS hc_navigation)
