@@ -1,0 +1,47 @@
+#include "engine/navigation/NavigationTypes.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/OffMeshLink.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/World.h"
+
+namespace hc {
+namespace {
+
+class NoObjects : public DecodeContext {
+ public:
+  explicit NoObjects(const TypeRegistry& r) : registry_(r) {}
+  GameObject& findObject(std::string_view path) const override {
+    throw FieldError("no object " + std::string(path));
+  }
+  const TypeRegistry& registry() const override { return registry_; }
+
+ private:
+  const TypeRegistry& registry_;
+};
+
+// The names scene files use.
+TEST(NavigationTypesTest, RegistersTheSceneFieldNames) {
+  TypeRegistry registry;
+  registerNavigationTypes(registry);
+  const TypeInfo* agent = registry.find("NavMeshAgent");
+  const TypeInfo* link = registry.find("OffMeshLink");
+  ASSERT_TRUE(agent && link);
+  for (const char* name : {"speed", "acceleration", "angularSpeed", "radius", "height",
+                           "stoppingDistance", "isStopped"})
+    EXPECT_TRUE(agent->field(name)) << name;
+  for (const char* name : {"start", "end", "bidirectional"}) EXPECT_TRUE(link->field(name)) << name;
+
+  World world;  // an agent without a navigation system only warns
+  GameObject& o = world.createObject("Agent");
+  auto& component = static_cast<NavMeshAgent&>(agent->add(o));
+  agent->field("speed")->set(component, 5.5, NoObjects(registry));
+  agent->method("Stop")->invoke(component, 0);
+  EXPECT_EQ(component.speed, 5.5f);
+  EXPECT_TRUE(component.isStopped);
+}
+
+}  // namespace
+}  // namespace hc
