@@ -27,38 +27,90 @@ std::string positive(const char* name, const std::optional<double>& v) {
 
 const std::map<std::string, OptionSpec>& specs() {
   static const std::map<std::string, OptionSpec> table = {
-      {"--headless", {false, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
-      {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
-      {"--log", {false, [](Options& o, const std::string&) { o.log = true; return std::string(); }}},
-      {"--scene", {true, [](Options& o, const std::string& v) { o.scene = v; return std::string(); }}},
-      {"--scenario", {true, [](Options& o, const std::string& v) { o.scenario = v; return std::string(); }}},
-      {"--data-dir", {true, [](Options& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
-      {"--assets", {true, [](Options& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
-      {"--screenshot", {true, [](Options& o, const std::string& v) { o.screenshot = v; return std::string(); }}},
-      {"--frames", {true, [](Options& o, const std::string& v) {
-         o.frames = parseNumber<std::uint64_t>(v);
-         return o.frames ? std::string() : "--frames needs a whole number of frames, got \"" + v + "\"";
-       }}},
-      {"--seconds", {true, [](Options& o, const std::string& v) {
-         o.seconds = parseNumber<double>(v);
-         return positive("--seconds", o.seconds);
-       }}},
-      {"--after", {true, [](Options& o, const std::string& v) {
-         const auto after = parseNumber<double>(v);
-         if (after) o.screenshotAfter = *after;
-         return positive("--after", after);
-       }}},
-      {"--dt", {true, [](Options& o, const std::string& v) {
-         const auto dt = parseNumber<double>(v);
-         if (dt) o.dt = *dt;
-         if (dt && *dt > 1.0) return std::string("--dt is one frame's length and must be at most 1 second");
-         return positive("--dt", dt);
-       }}},
-      {"--seed", {true, [](Options& o, const std::string& v) {
-         const auto seed = parseNumber<std::uint64_t>(v);
-         if (seed) o.seed = *seed;
-         return seed ? std::string() : "--seed needs a whole number, got \"" + v + "\"";
-       }}},
+      {"--headless",
+       {false,
+        [](Options& o, const std::string&) {
+          o.headless = true;
+          return std::string();
+        }}},
+      {"--help",
+       {false,
+        [](Options& o, const std::string&) {
+          o.help = true;
+          return std::string();
+        }}},
+      {"--log",
+       {false,
+        [](Options& o, const std::string&) {
+          o.log = true;
+          return std::string();
+        }}},
+      {"--scene",
+       {true,
+        [](Options& o, const std::string& v) {
+          o.scene = v;
+          return std::string();
+        }}},
+      {"--scenario",
+       {true,
+        [](Options& o, const std::string& v) {
+          o.scenario = v;
+          return std::string();
+        }}},
+      {"--data-dir",
+       {true,
+        [](Options& o, const std::string& v) {
+          o.dataDir = v;
+          return std::string();
+        }}},
+      {"--assets",
+       {true,
+        [](Options& o, const std::string& v) {
+          o.assetsDir = v;
+          return std::string();
+        }}},
+      {"--screenshot",
+       {true,
+        [](Options& o, const std::string& v) {
+          o.screenshot = v;
+          return std::string();
+        }}},
+      {"--frames",
+       {true,
+        [](Options& o, const std::string& v) {
+          o.frames = parseNumber<std::uint64_t>(v);
+          return o.frames ? std::string()
+                          : "--frames needs a whole number of frames, got \"" + v + "\"";
+        }}},
+      {"--seconds",
+       {true,
+        [](Options& o, const std::string& v) {
+          o.seconds = parseNumber<double>(v);
+          return positive("--seconds", o.seconds);
+        }}},
+      {"--after",
+       {true,
+        [](Options& o, const std::string& v) {
+          const auto after = parseNumber<double>(v);
+          if (after) o.screenshotAfter = *after;
+          return positive("--after", after);
+        }}},
+      {"--dt",
+       {true,
+        [](Options& o, const std::string& v) {
+          const auto dt = parseNumber<double>(v);
+          if (dt) o.dt = *dt;
+          if (dt && *dt > 1.0)
+            return std::string("--dt is one frame's length and must be at most 1 second");
+          return positive("--dt", dt);
+        }}},
+      {"--seed",
+       {true,
+        [](Options& o, const std::string& v) {
+          const auto seed = parseNumber<std::uint64_t>(v);
+          if (seed) o.seed = *seed;
+          return seed ? std::string() : "--seed needs a whole number, got \"" + v + "\"";
+        }}},
   };
   return table;
 }
@@ -69,13 +121,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const auto it = specs().find(args[i]);
-    if (it == specs().end()) return {std::nullopt, "unknown option \"" + args[i] + "\" (see --help)"};
+    if (it == specs().end())
+      return {std::nullopt, "unknown option \"" + args[i] + "\" (see --help)"};
     std::string value;
     if (it->second.takesValue) {
       if (i + 1 >= args.size()) return {std::nullopt, args[i] + " needs a value"};
       value = args[++i];
     }
-    if (std::string error = it->second.apply(options, value); !error.empty()) return {std::nullopt, error};
+    if (std::string error = it->second.apply(options, value); !error.empty())
+      return {std::nullopt, error};
   }
   return {options, ""};
 }

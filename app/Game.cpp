@@ -32,9 +32,10 @@ std::filesystem::path assetsFolder(const std::string& explicitDir) {
   return HC_ASSETS_DIR;
 }
 
-Game::Game(const GameConfig& config, Backends backends)
-    : config_(config), backends_(std::move(backends)), world_(std::make_unique<World>()) {
+Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
+    : config_(config), world_(std::make_unique<World>()) {
   world_->log().setEcho(config.echoLog);
+  backends_ = makeBackends(*world_);
   world_->random().seed(config.seed);
   registerTypes();
   readProjectSettings(config.assetsDir);
@@ -73,13 +74,14 @@ void Game::registerTypes() {
 void Game::addSystems() {
   input_ = &world_->addSystem(std::make_unique<Input>());
   auto& physics = world_->addSystem(std::make_unique<PhysicsWorld>());
-  world_->addSystem(std::make_unique<NavigationSystem>(
-      [&physics](World&) {
-        TriangleMesh mesh;
-        physics.collectStaticGeometry(mesh);
-        return mesh;
-      }));
-  world_->addSystem(std::make_unique<AudioSystem>(std::move(backends_.audio)));
+  world_->addSystem(std::make_unique<NavigationSystem>([&physics](World&) {
+    TriangleMesh mesh;
+    physics.collectStaticGeometry(mesh);
+    return mesh;
+  }));
+  world_->addSystem(std::make_unique<AudioSystem>(
+      std::move(backends_.audio),
+      AudioClips::load(config_.assetsDir / AudioClips::kAssetPath, world_->log())));
 }
 
 // assets/project.json: the first scene and the names of the project's layers.

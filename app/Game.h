@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,12 +32,15 @@ struct Backends {
   std::unique_ptr<AudioBackend> audio;
 };
 
+// Makes the devices once the world (and so its log) exists.
+using BackendFactory = std::function<Backends(World&)>;
+
 // One run of the game: the type registry, the world with its systems and
 // services, the store and the scene files. The window host, the headless
 // loop, the scenario runner and the tests all drive the game through this.
 class Game {
  public:
-  Game(const GameConfig& config, Backends backends);
+  Game(const GameConfig& config, const BackendFactory& makeBackends);
   ~Game();
 
   World& world() { return *world_; }

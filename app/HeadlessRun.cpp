@@ -11,7 +11,7 @@
 #include "engine/services/OfflineAdsProvider.h"
 
 namespace hc {
-namespace {
+namespace {}  // namespace
 
 GameConfig configFrom(const Options& options) {
   GameConfig config;
@@ -21,6 +21,8 @@ GameConfig configFrom(const Options& options) {
   config.echoLog = options.log;
   return config;
 }
+
+namespace {
 
 // How long a headless run lasts, in frames: --frames, else --seconds of
 // frame time, else ten seconds.
@@ -32,7 +34,7 @@ std::uint64_t frameBudget(const Options& options) {
 
 }  // namespace
 
-Backends headlessBackends() {
+Backends headlessBackends(World&) {
   Backends b;
   b.platform = std::make_unique<HeadlessPlatform>();
   b.ads = std::make_unique<OfflineAdsProvider>();
@@ -42,14 +44,15 @@ Backends headlessBackends() {
 
 int runHeadless(const Options& options) {
   try {
-    Game game(configFrom(options), headlessBackends());
+    Game game(configFrom(options), headlessBackends);
     if (!game.start(options.scene)) {
-      std::cerr << "housecaper: there is no scene \"" << (options.scene.empty() ? game.firstScene() : options.scene)
-                << "\"\n";
+      std::cerr << "housecaper: there is no scene \""
+                << (options.scene.empty() ? game.firstScene() : options.scene) << "\"\n";
       return 1;
     }
     const std::uint64_t frames = frameBudget(options);
-    for (std::uint64_t i = 0; i < frames && !game.platform().quitRequested(); ++i) game.frame(options.dt);
+    for (std::uint64_t i = 0; i < frames && !game.platform().quitRequested(); ++i)
+      game.frame(options.dt);
     return 0;
   } catch (const SceneError& e) {
     std::cerr << "housecaper: " << e.what() << "\n";
@@ -59,7 +62,7 @@ int runHeadless(const Options& options) {
 
 int runScenario(const Options& options) {
   try {
-    Game game(configFrom(options), headlessBackends());
+    Game game(configFrom(options), headlessBackends);
     ScenarioRunner runner(game, options.dt, std::cout);
     if (!options.scene.empty()) {
       game.start(options.scene);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/Game.h"
 
 namespace hc {
 
@@ -8,5 +9,7 @@ namespace hc {
 int runHeadless(const Options& options);
 int runScenario(const Options& options);
 int runWindow(const Options& options);
+
+GameConfig configFrom(const Options& options);
 
 }  // namespace hc

@@ -44,7 +44,9 @@ std::string afterWords(const std::string& line, std::size_t count) {
   return trim(line.substr(pos));
 }
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error(what);
+}
 
 // A value as scripts write it: a JSON literal (3, 0.5, true, "text", [1, 2, 3])
 // or, failing that, the bare word as a string (an enum name, a path).
@@ -95,7 +97,8 @@ using FieldTarget = ScenarioRunner::FieldTarget;
 
 FieldTarget parseTarget(const std::string& text, bool wantMember) {
   const auto hash = text.rfind('#');
-  if (hash == std::string::npos) fail("expected PATH#Type" + std::string(wantMember ? ".member" : ""));
+  if (hash == std::string::npos)
+    fail("expected PATH#Type" + std::string(wantMember ? ".member" : ""));
   FieldTarget t{text.substr(0, hash), text.substr(hash + 1), ""};
   if (wantMember) {
     const auto dot = t.type.find('.');
@@ -132,8 +135,8 @@ int ScenarioRunner::runFile(const std::filesystem::path& script) {
   return runLines(lines, script.parent_path(), script.string());
 }
 
-int ScenarioRunner::runLines(const std::vector<std::string>& lines, const std::filesystem::path& baseDir,
-                             const std::string& label) {
+int ScenarioRunner::runLines(const std::vector<std::string>& lines,
+                             const std::filesystem::path& baseDir, const std::string& label) {
   baseDir_ = baseDir;
   std::size_t checked = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -218,7 +221,8 @@ void ScenarioRunner::storeCommand(const std::vector<std::string>& words) {
     const int value = store.getInt(key, 0);
     if (const auto dots = want.find(".."); dots != std::string::npos) {
       const int lo = std::stoi(want.substr(0, dots)), hi = std::stoi(want.substr(dots + 2));
-      if (value < lo || value > hi) fail("expected \"" + key + "\" in " + want + ", it holds " + seen);
+      if (value < lo || value > hi)
+        fail("expected \"" + key + "\" in " + want + ", it holds " + seen);
     } else if (value != std::stoi(want)) {
       fail("expected \"" + key + "\" to hold " + want + ", it holds " + seen);
     }
@@ -250,7 +254,8 @@ void ScenarioRunner::click(const std::string& path) {
   if (!object) fail("no object at \"" + path + "\"");
   Button* button = object->GetComponent<Button>();
   if (!button) fail("\"" + path + "\" has no Button");
-  if (!button->Press()) fail("the button \"" + path + "\" is not clickable (hidden or switched off)");
+  if (!button->Press())
+    fail("the button \"" + path + "\" is not clickable (hidden or switched off)");
 }
 
 void ScenarioRunner::type(const std::string& path, const std::string& text) {
@@ -291,13 +296,15 @@ void ScenarioRunner::expectLog(const std::string& kind, const std::string& rest)
   const LogPattern pattern = parseQuoted(rest, remainder);
   const auto& lines = game_.world().log().lines();
   std::size_t count = 0;
-  for (std::size_t i = markedLine_; i < lines.size(); ++i) count += pattern.matches(lines[i]) ? 1 : 0;
+  for (std::size_t i = markedLine_; i < lines.size(); ++i)
+    count += pattern.matches(lines[i]) ? 1 : 0;
   const std::string quoted = "\"" + pattern.text + (pattern.prefix ? "*" : "") + "\"";
   if (kind == "log" && count == 0) fail("no log line " + quoted + " since the last mark");
   if (kind == "no-log" && count != 0)
     fail("log line " + quoted + " was written " + std::to_string(count) + " time(s)");
   if (kind == "log-count" && count != std::stoul(remainder))
-    fail("log line " + quoted + " was written " + std::to_string(count) + " time(s), expected " + remainder);
+    fail("log line " + quoted + " was written " + std::to_string(count) + " time(s), expected " +
+         remainder);
 }
 
 void ScenarioRunner::field(bool set, const std::string& rest) {
@@ -337,7 +344,8 @@ void ScenarioRunner::call(const std::string& rest) {
   Component& component = componentAt(target, type);
   const MethodInfo* method = type->method(target.member);
   if (!method) fail(target.type + " has no bindable method \"" + target.member + "\"");
-  if (method->arg != MethodInfo::Arg::None && words.size() < 2) fail(target.member + " takes a number");
+  if (method->arg != MethodInfo::Arg::None && words.size() < 2)
+    fail(target.member + " takes a number");
   method->invoke(component, words.size() > 1 ? std::stoi(words[1]) : 0);
 }
 

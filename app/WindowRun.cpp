@@ -1,16 +1,106 @@
+#include <algorithm>
 #include <iostream>
 
+#include "app/HeadlessBackends.h"
 #include "app/Runs.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/input/DeviceInput.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputEvents.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/render/WindowHost.h"
+#include "engine/scene/SceneError.h"
+#include "engine/services/OfflineAdsProvider.h"
 
 namespace hc {
+namespace {
 
-// Until the window host lands every run is headless.
+constexpr double kLongestFrame = 0.1;  // a stall (a drag of the window) is not a time jump
+
+Backends desktopBackends(World& world) {
+  Backends b;
+  b.platform = std::make_unique<DesktopPlatform>(world.log());
+  b.ads = std::make_unique<OfflineAdsProvider>();
+  b.audio = std::make_unique<NullAudioBackend>();
+  return b;
+}
+
+// First-person look takes the mouse while the player's controls are up and
+// the game runs; Escape gives it back for the menus, a click takes it again.
+class MouseCapture {
+ public:
+  explicit MouseCapture(WindowHost& host) : host_(host) {}
+
+  void onEvent(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) released_ = true;
+    if (e.type == SDL_MOUSEBUTTONDOWN && !host_.uiWantsMouse()) released_ = false;
+  }
+  void update(const Input& input, const World& world) {
+    const bool want = !released_ && input.controlsLive() && world.time().timeScale() > 0.0f;
+    if (want != captured_) host_.setRelativeMouse(want);
+    captured_ = want;
+  }
+  bool captured() const { return captured_; }
+
+ private:
+  WindowHost& host_;
+  bool released_ = false;
+  bool captured_ = false;
+};
+
+bool isKeyboardEvent(const SDL_Event& e) {
+  return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
+}
+bool isMouseEvent(const SDL_Event& e) {
+  return e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+}
+
+int playDemoInstead(const Options& options, const std::string& why) {
+  std::cout << "No display (" << why << "): playing the headless autoplay demo instead.\n";
+  Options demo = options;
+  demo.scenario = (assetsFolder(options.assetsDir) / "walkthroughs" / "demo.scenario").string();
+  demo.log = true;
+  return runScenario(demo);
+}
+
+}  // namespace
+
 int runWindow(const Options& options) {
-  std::cout << "No window yet; running headless instead.\n";
-  Options headless = options;
-  headless.headless = true;
-  headless.log = true;
-  return runHeadless(headless);
+  std::string why;
+  std::unique_ptr<WindowHost> host = WindowHost::create({}, &why);
+  if (!host) return playDemoInstead(options, why);
+  try {
+    Game game(configFrom(options), desktopBackends);
+    DeviceInput& device = game.input().addSource(std::make_unique<DeviceInput>());
+    if (!game.start(options.scene)) {
+      std::cerr << "housecaper: there is no scene \"" << options.scene << "\"\n";
+      return 1;
+    }
+    MouseCapture mouse(*host);
+    const auto feed = [&](const SDL_Event& e) {
+      mouse.onEvent(e);
+      if (isKeyboardEvent(e) && host->uiWantsKeyboard()) return;
+      if (isMouseEvent(e) && !mouse.captured() && e.type != SDL_MOUSEBUTTONUP) return;
+      feedSdlEvent(device, e);
+    };
+    int status = 0;
+    while (host->pumpEvents(feed) && !game.platform().quitRequested()) {
+      game.frame(std::min(host->frameDelta(), kLongestFrame));
+      mouse.update(game.input(), game.world());
+      host->draw(game.world());
+      if (!options.screenshot.empty() &&
+          game.world().time().unscaledTime() >= options.screenshotAfter) {
+        status = host->screenshot(options.screenshot) ? 0 : 1;
+        if (status) std::cerr << "housecaper: could not write " << options.screenshot << "\n";
+        break;
+      }
+    }
+    game.shutdown();
+    return status;
+  } catch (const SceneError& e) {
+    std::cerr << "housecaper: " << e.what() << "\n";
+    return 1;
+  }
 }
 
 }  // namespace hc

@@ -9,7 +9,7 @@ packages=(
   libbullet-dev librecast-dev libimgui-dev libstb-dev
   nlohmann-json3-dev libsqlite3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core
 )
 
 missing=()

@@ -19,7 +19,7 @@ void registerRenderTypes(TypeRegistry& r) {
       .field("depth", &Camera::depth)
       .field("background", &Camera::background);
   r.add<Light>("Light")
-      .field("type", &Light::type)
+      .field("lightType", &Light::type)  // "type" names the component itself
       .field("color", &Light::color)
       .field("intensity", &Light::intensity)
       .field("range", &Light::range)

@@ -46,6 +46,7 @@ class World {
   void step(double unscaledDelta);
 
   Time& time() { return time_; }
+  const Time& time() const { return time_; }
   Random& random() { return random_; }
   Log& log() { return log_; }
   SceneManager& scenes() { return scenes_; }

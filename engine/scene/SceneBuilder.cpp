@@ -39,8 +39,8 @@ class BuildContext final : public DecodeContext {
     for (;;) {
       if (level.empty()) throw FieldError("refers to nothing: no object at \"" + walked + "\"");
       if (level.size() > 1)
-        throw FieldError("the path is ambiguous: " + std::to_string(level.size()) + " objects are at \"" +
-                         walked + "\"");
+        throw FieldError("the path is ambiguous: " + std::to_string(level.size()) +
+                         " objects are at \"" + walked + "\"");
       if (rest.empty()) return *level.front();
       head = next(rest);
       walked.append("/").append(head);
@@ -96,14 +96,16 @@ glm::vec3 readVec3(const nlohmann::json& j, const std::string& file, const std::
   return v;
 }
 
-std::string readString(const nlohmann::json& j, const std::string& file, const std::string& pointer) {
+std::string readString(const nlohmann::json& j, const std::string& file,
+                       const std::string& pointer) {
   if (!j.is_string()) throw SceneError(file, pointer, "expected a string, got " + jsonKind(j));
   return j.get<std::string>();
 }
 
 }  // namespace
 
-std::vector<std::unique_ptr<GameObject>> SceneBuilder::build(const std::vector<SourcedJson>& objects) {
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::build(
+    const std::vector<SourcedJson>& objects) {
   pending_.clear();
   std::vector<std::unique_ptr<GameObject>> roots;
   for (const SourcedJson& o : objects) roots.push_back(createObject(o.value, o.file, o.pointer));
@@ -111,14 +113,18 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::build(const std::vector<S
   return roots;
 }
 
-std::unique_ptr<GameObject> SceneBuilder::createObject(const nlohmann::json& j, const std::string& file,
+std::unique_ptr<GameObject> SceneBuilder::createObject(const nlohmann::json& j,
+                                                       const std::string& file,
                                                        const std::string& pointer) {
-  if (!j.is_object()) throw SceneError(file, pointer, "an object description must be a JSON object");
+  if (!j.is_object())
+    throw SceneError(file, pointer, "an object description must be a JSON object");
   for (const auto& [key, value] : j.items())
-    if (!isObjectKey(key)) throw SceneError(file, pointer + "/" + key, "unknown key \"" + key + "\" on an object");
+    if (!isObjectKey(key))
+      throw SceneError(file, pointer + "/" + key, "unknown key \"" + key + "\" on an object");
   if (!j.contains("name")) throw SceneError(file, pointer, "the object has no \"name\"");
 
-  auto object = std::make_unique<GameObject>(readString(j["name"], file, pointer + "/name"), &world_);
+  auto object =
+      std::make_unique<GameObject>(readString(j["name"], file, pointer + "/name"), &world_);
   if (j.contains("tag")) object->setTag(readString(j["tag"], file, pointer + "/tag"));
   if (j.contains("layer")) {
     const std::string layer = readString(j["layer"], file, pointer + "/layer");
@@ -127,26 +133,31 @@ std::unique_ptr<GameObject> SceneBuilder::createObject(const nlohmann::json& j, 
     object->setLayer(*index);
   }
   if (j.contains("active")) {
-    if (!j["active"].is_boolean()) throw SceneError(file, pointer + "/active", "expected true or false");
+    if (!j["active"].is_boolean())
+      throw SceneError(file, pointer + "/active", "expected true or false");
     object->SetActive(j["active"].get<bool>());
   }
   Transform& t = object->transform();
-  if (j.contains("position")) t.setLocalPosition(readVec3(j["position"], file, pointer + "/position"));
-  if (j.contains("rotation")) t.setLocalRotation(eulerDegrees(readVec3(j["rotation"], file, pointer + "/rotation")));
+  if (j.contains("position"))
+    t.setLocalPosition(readVec3(j["position"], file, pointer + "/position"));
+  if (j.contains("rotation"))
+    t.setLocalRotation(eulerDegrees(readVec3(j["rotation"], file, pointer + "/rotation")));
   if (j.contains("scale")) t.setLocalScale(readVec3(j["scale"], file, pointer + "/scale"));
 
-  if (j.contains("components")) createComponents(*object, j["components"], file, pointer + "/components");
+  if (j.contains("components"))
+    createComponents(*object, j["components"], file, pointer + "/components");
   if (j.contains("children")) {
     const nlohmann::json& children = j["children"];
-    if (!children.is_array()) throw SceneError(file, pointer + "/children", "\"children\" must be an array");
+    if (!children.is_array())
+      throw SceneError(file, pointer + "/children", "\"children\" must be an array");
     for (std::size_t i = 0; i < children.size(); ++i)
       object->addChild(createObject(children[i], file, pointer + "/children/" + std::to_string(i)));
   }
   return object;
 }
 
-void SceneBuilder::createComponents(GameObject& object, const nlohmann::json& list, const std::string& file,
-                                    const std::string& pointer) {
+void SceneBuilder::createComponents(GameObject& object, const nlohmann::json& list,
+                                    const std::string& file, const std::string& pointer) {
   if (!list.is_array()) throw SceneError(file, pointer, "\"components\" must be an array");
   for (std::size_t i = 0; i < list.size(); ++i) {
     const nlohmann::json& c = list[i];

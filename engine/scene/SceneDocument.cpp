@@ -47,7 +47,8 @@ class DocumentReader {
       doc_.name = file.stem().string();
       return;
     }
-    if (!root["name"].is_string()) throw SceneError(file.string(), "/name", "the scene name must be a string");
+    if (!root["name"].is_string())
+      throw SceneError(file.string(), "/name", "the scene name must be a string");
     doc_.name = root["name"].get<std::string>();
   }
 
@@ -62,10 +63,12 @@ class DocumentReader {
   void readTemplates(const nlohmann::json& root, const std::string& file) {
     if (!root.contains("templates")) return;
     const nlohmann::json& templates = root["templates"];
-    if (!templates.is_object()) throw SceneError(file, "/templates", "\"templates\" must be an object");
+    if (!templates.is_object())
+      throw SceneError(file, "/templates", "\"templates\" must be an object");
     for (const auto& [key, value] : templates.items()) {
       const std::string pointer = "/templates/" + key;
-      if (doc_.templates.count(key)) throw SceneError(file, pointer, "a template \"" + key + "\" exists already");
+      if (doc_.templates.count(key))
+        throw SceneError(file, pointer, "a template \"" + key + "\" exists already");
       doc_.templates[key] = {value, file, pointer};
     }
   }
@@ -73,18 +76,21 @@ class DocumentReader {
   void readIncludes(const nlohmann::json& root, const std::filesystem::path& file) {
     if (!root.contains("include")) return;
     const nlohmann::json& includes = root["include"];
-    if (!includes.is_array()) throw SceneError(file.string(), "/include", "\"include\" must be an array of file names");
+    if (!includes.is_array())
+      throw SceneError(file.string(), "/include", "\"include\" must be an array of file names");
     for (std::size_t i = 0; i < includes.size(); ++i) {
       const std::string pointer = "/include/" + std::to_string(i);
-      if (!includes[i].is_string()) throw SceneError(file.string(), pointer, "an include is a file name");
+      if (!includes[i].is_string())
+        throw SceneError(file.string(), pointer, "an include is a file name");
       const std::filesystem::path included = file.parent_path() / includes[i].get<std::string>();
       if (!std::filesystem::exists(included))
         throw SceneError(file.string(), pointer,
                          "the included file \"" + included.string() + "\" does not exist");
       // Named at the include that closes the loop, where the fix goes.
       if (open_.count(std::filesystem::weakly_canonical(included).string()))
-        throw SceneError(file.string(), pointer,
-                         "\"" + included.string() + "\" includes itself, directly or through other files");
+        throw SceneError(
+            file.string(), pointer,
+            "\"" + included.string() + "\" includes itself, directly or through other files");
       read(included);
     }
   }

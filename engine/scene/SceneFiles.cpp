@@ -22,7 +22,8 @@ bool SceneFiles::exists(const std::string& sceneId) const {
 
 std::string SceneFiles::load(const std::string& sceneId, World& world) {
   SceneDocument doc = SceneDocument::read(fileOf(sceneId));
-  std::vector<std::unique_ptr<GameObject>> roots = SceneBuilder(registry_, world).build(doc.objects);
+  std::vector<std::unique_ptr<GameObject>> roots =
+      SceneBuilder(registry_, world).build(doc.objects);
   checkTemplates(doc.templates, roots, world);
   templates_ = std::move(doc.templates);
   world.setTemplateFactory(

@@ -17,9 +17,8 @@ void registerUiTypes(TypeRegistry& r) {
               .field("text", &Text::text)
               .field("fontSize", &Text::fontSize)
               .field("centered", &Text::centered));
-  element(r.add<Button>("Button")
-              .field("label", &Button::label)
-              .field("onClick", &Button::onClick));
+  element(
+      r.add<Button>("Button").field("label", &Button::label).field("onClick", &Button::onClick));
   element(r.add<InputField>("InputField")
               .field("text", &InputField::text)
               .field("placeholder", &InputField::placeholder)

@@ -6,7 +6,9 @@
 
 namespace hc {
 
-AdsProvider* AdsManager::package() const { return world().service<AdsProvider>(); }
+AdsProvider* AdsManager::package() const {
+  return world().service<AdsProvider>();
+}
 
 void AdsManager::Awake() {
   if (instance && instance.get() != this) {

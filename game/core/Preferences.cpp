@@ -28,23 +28,55 @@ std::int32_t Preferences::read(const char* key, std::int32_t fallback) const {
   return store_->getInt(key, fallback);
 }
 
-std::int32_t Preferences::Level() { return _level = read("level", 1); }
-std::int32_t Preferences::LevelUnlock() { return _levelUnlock = read("levelUnlock", 1); }
-std::int32_t Preferences::Score() { return _score = read("score", 0); }
-std::int32_t Preferences::RateUs() { return _rateUs = read("rateUs", 1); }
-std::int32_t Preferences::Control() { return _control = read("control", 1); }
-std::int32_t Preferences::SwordSelected() { return _SwordSelected = read("swordSelected", 1); }
-std::int32_t Preferences::Sword1Unlock() { return _Sword1Unlock = read("sword1Unlock", 0); }
-std::int32_t Preferences::Sword2Unlock() { return _Sword2Unlock = read("sword2Unlock", 0); }
+std::int32_t Preferences::Level() {
+  return _level = read("level", 1);
+}
+std::int32_t Preferences::LevelUnlock() {
+  return _levelUnlock = read("levelUnlock", 1);
+}
+std::int32_t Preferences::Score() {
+  return _score = read("score", 0);
+}
+std::int32_t Preferences::RateUs() {
+  return _rateUs = read("rateUs", 1);
+}
+std::int32_t Preferences::Control() {
+  return _control = read("control", 1);
+}
+std::int32_t Preferences::SwordSelected() {
+  return _SwordSelected = read("swordSelected", 1);
+}
+std::int32_t Preferences::Sword1Unlock() {
+  return _Sword1Unlock = read("sword1Unlock", 0);
+}
+std::int32_t Preferences::Sword2Unlock() {
+  return _Sword2Unlock = read("sword2Unlock", 0);
+}
 
-void Preferences::setLevel(std::int32_t v) { write(&Preferences::_level, v); }
-void Preferences::setLevelUnlock(std::int32_t v) { write(&Preferences::_levelUnlock, v); }
-void Preferences::setScore(std::int32_t v) { write(&Preferences::_score, v); }
-void Preferences::setRateUs(std::int32_t v) { write(&Preferences::_rateUs, v); }
-void Preferences::setControl(std::int32_t v) { write(&Preferences::_control, v); }
-void Preferences::setSwordSelected(std::int32_t v) { write(&Preferences::_SwordSelected, v); }
-void Preferences::setSword1Unlock(std::int32_t v) { write(&Preferences::_Sword1Unlock, v); }
-void Preferences::setSword2Unlock(std::int32_t v) { write(&Preferences::_Sword2Unlock, v); }
+void Preferences::setLevel(std::int32_t v) {
+  write(&Preferences::_level, v);
+}
+void Preferences::setLevelUnlock(std::int32_t v) {
+  write(&Preferences::_levelUnlock, v);
+}
+void Preferences::setScore(std::int32_t v) {
+  write(&Preferences::_score, v);
+}
+void Preferences::setRateUs(std::int32_t v) {
+  write(&Preferences::_rateUs, v);
+}
+void Preferences::setControl(std::int32_t v) {
+  write(&Preferences::_control, v);
+}
+void Preferences::setSwordSelected(std::int32_t v) {
+  write(&Preferences::_SwordSelected, v);
+}
+void Preferences::setSword1Unlock(std::int32_t v) {
+  write(&Preferences::_Sword1Unlock, v);
+}
+void Preferences::setSword2Unlock(std::int32_t v) {
+  write(&Preferences::_Sword2Unlock, v);
+}
 
 void Preferences::write(std::int32_t Preferences::*field, std::int32_t value) {
   Load();

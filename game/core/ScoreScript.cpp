@@ -16,7 +16,9 @@ void ScoreScript::refresh() {
   show();
 }
 
-void ScoreScript::show() { SetText(textScore, std::to_string(score)); }
+void ScoreScript::show() {
+  SetText(textScore, std::to_string(score));
+}
 
 void ScoreScript::Coinsadd() {
   currentscore = world().random().range(kAwardMin, kAwardMax + 1);

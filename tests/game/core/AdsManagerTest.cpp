@@ -9,7 +9,8 @@ using AdsManagerTest = GameplayFixture;
 
 std::size_t facadeCount(const World& world) {
   std::size_t n = 0;
-  for (const auto& root : world.roots()) n += root->GetComponentsInChildren<AdsManager>(true).size();
+  for (const auto& root : world.roots())
+    n += root->GetComponentsInChildren<AdsManager>(true).size();
   return n;
 }
 

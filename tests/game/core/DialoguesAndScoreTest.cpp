@@ -11,7 +11,8 @@ class DialoguesTest : public GameplayFixture {
   Dialoges& dialogues() { return *Dialoges::instance; }
   std::string shown() {
     std::string s;
-    for (int i = 1; i <= 4; ++i) s += active("Canvas/Dialogues/Dialouge" + std::to_string(i)) ? '1' : '0';
+    for (int i = 1; i <= 4; ++i)
+      s += active("Canvas/Dialogues/Dialouge" + std::to_string(i)) ? '1' : '0';
     return s;
   }
 };

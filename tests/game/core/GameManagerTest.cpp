@@ -9,7 +9,9 @@ namespace {
 
 using GameManagerTest = GameplayFixture;
 
-bool audioPaused(World& world) { return world.service<AudioSystem>()->paused(); }
+bool audioPaused(World& world) {
+  return world.service<AudioSystem>()->paused();
+}
 
 TEST_F(GameManagerTest, CompletingALevelUnlocksByTheRules) {
   struct Case {
@@ -17,9 +19,9 @@ TEST_F(GameManagerTest, CompletingALevelUnlocksByTheRules) {
     bool lastLevel;
   };
   const Case cases[] = {
-      {4, 4, 5, false},     // the highest unlocked level opens the next
-      {2, 6, 6, false},     // replaying an older level unlocks nothing
-      {25, 25, 25, true},   // the last level unlocks nothing and offers no next level
+      {4, 4, 5, false},    // the highest unlocked level opens the next
+      {2, 6, 6, false},    // replaying an older level unlocks nothing
+      {25, 25, 25, true},  // the last level unlocks nothing and offers no next level
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);

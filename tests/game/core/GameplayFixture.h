@@ -47,7 +47,7 @@ class GameplayFixture : public ::testing::Test {
     GameConfig config;
     config.assetsDir = HC_ASSETS_DIR;
     config.dataDir = dataDir_;
-    game_ = std::make_unique<Game>(config, std::move(backends));
+    game_ = std::make_unique<Game>(config, [&](World&) { return std::move(backends); });
     return *game_;
   }
 

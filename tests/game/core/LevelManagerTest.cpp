@@ -41,7 +41,8 @@ class LevelManagerTest : public GameplayFixture {
     }
     const std::string text = R"({ "objects": [
       { "name": "Player", "tag": "Player", "position": [7, 1, 7] },
-      { "name": "Spawns", "children": [)" + markers + R"(] },
+      { "name": "Spawns", "children": [)" +
+                             markers + R"(] },
       { "name": "Flow", "components": [ { "type": "LevelManager", "Player": "@Player", )" +
                              settings + R"(, "Levels": [)" + levels + R"(], "playerSpawns": [)" +
                              spawns + "] } ] }" + groups + "] }";

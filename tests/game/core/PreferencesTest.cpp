@@ -81,7 +81,8 @@ TEST_F(PreferencesTest, CorruptedSaveStartsFromDefaultsAndIsKeptAside) {
   makeGame();
   EXPECT_EQ(Preferences::Instance().Level(), 1);
   std::size_t notices = 0;
-  for (const auto& line : world().log().lines()) notices += line.find("corrupt") != std::string::npos;
+  for (const auto& line : world().log().lines())
+    notices += line.find("corrupt") != std::string::npos;
   EXPECT_EQ(notices, 1u);
   std::size_t keptAside = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir_))
