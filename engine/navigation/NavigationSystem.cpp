@@ -188,7 +188,11 @@ void NavigationSystem::requestMotion(Member& m) {
 void NavigationSystem::follow(Member& m, float dt) {
   NavMeshAgent& a = *m.agent;
   const int i = m.crowdIndex;
-  a.followCrowd(crowd_->position(i), crowd_->velocity(i), crowd_->remainingDistance(i), dt);
+  const glm::vec3 at = crowd_->position(i);
+  float remaining = crowd_->remainingDistance(i);
+  // Held or arrived, the crowd no longer knows the target; the straight way is near enough.
+  if (m.target && (m.arrived || a.isStopped)) remaining = glm::distance(at, m.target->position);
+  a.followCrowd(at, crowd_->velocity(i), remaining, dt);
   m.placedAt = a.transform().position();
   if (m.arrived || !m.target || a.isStopped || a.remainingDistance_ > a.stoppingDistance) return;
   // Inside the stopping distance the crowd would still walk on to the point.

@@ -143,6 +143,8 @@ TEST_P(NavMeshAgentStopTest, HoldsUntilResumed) {
   run(2.0);
   EXPECT_LE(glm::distance(agent.transform().position(), stoppedAt), c.maxDrift);
   EXPECT_LT(glm::length(agent.velocity()), 1e-3f);
+  EXPECT_NEAR(agent.remainingDistance(), glm::distance(agent.transform().position(), kRightRoom),
+              0.1f);
   agent.isStopped = false;
   EXPECT_TRUE(walkTo(agent, kRightRoom));
 }
@@ -153,6 +155,18 @@ INSTANTIATE_TEST_SUITE_P(Stop, NavMeshAgentStopTest,
                          ::testing::Values(StopCase{"AtOnce", true, 1e-4f},
                                            StopCase{"Braking", false, 0.9f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavigationTest, StopsWithinTheStoppingDistance) {
+  NavMeshAgent& agent = spawnAgent(kLeftRoom);
+  agent.stoppingDistance = 1.5f;
+  loadScene();
+  agent.SetDestination(kRightRoom);
+  run(15.0);
+  const float left = glm::distance(agent.transform().position(), kRightRoom);
+  EXPECT_GT(left, 0.5f);  // braking from 3.5 m/s covers about 0.77 m
+  EXPECT_LE(left, agent.stoppingDistance);
+  EXPECT_NEAR(agent.remainingDistance(), left, 0.1f);
+}
 
 TEST_F(NavigationTest, SwitchedOffAgentStaysAndResumesFromWhereItsObjectIs) {
   NavMeshAgent& agent = spawnAgent(kLeftRoom);
