@@ -1,0 +1,12 @@
+#include "engine/physics/BulletContext.h"
+
+namespace hc {
+
+BulletContext::BulletContext(const LayerMatrix& layers) : filter(layers) {
+  btOverlappingPairCache* pairs = broadphase.getOverlappingPairCache();
+  pairs->setOverlapFilterCallback(&filter);
+  pairs->setInternalGhostPairCallback(&ghostPairs);
+  world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+}
+
+}  // namespace hc

@@ -1,0 +1,20 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+#include "engine/physics/BulletMath.h"
+
+namespace hc {
+
+std::unique_ptr<btCollisionShape> makeCapsuleShape(float radius, float height) {
+  return std::make_unique<btCapsuleShape>(radius, std::max(height - 2.0f * radius, 0.0f));
+}
+
+std::unique_ptr<btCollisionShape> CapsuleCollider::buildShape(const glm::vec3& scale) const {
+  const glm::vec3 s = glm::abs(scale);
+  return makeCapsuleShape(radius * std::max(s.x, s.z), height * s.y);
+}
+
+}  // namespace hc

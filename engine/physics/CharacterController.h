@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/runtime/Component.h"
+
+namespace hc {
+
+class PhysicsWorld;
+
+// The player's capsule mover: an upright capsule that moves only when told to
+// (Move), collides and slides, climbs steps up to stepOffset and stays on the
+// ground going down them. Physics keeps a kinematic capsule in step with it so
+// triggers see it and it pushes loose objects. Switched off, it neither moves
+// nor blocks anything, so setting the Transform then is a plain teleport; it
+// goes on from wherever it is when switched on again. Scale does not size it.
+class CharacterController final : public Behaviour {
+ public:
+  float radius = 0.5f;
+  float height = 2.0f;       // full length of the capsule
+  glm::vec3 center{0.0f};    // capsule middle, from the object's position
+  float stepOffset = 0.3f;   // highest ledge it walks up
+  float slopeLimit = 45.0f;  // steepest walkable ground, degrees
+  float skinWidth = 0.02f;   // gap kept to surfaces
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Moves by `displacement` (world units, e.g. velocity * dt) as far as the
+  // world allows. Does nothing while switched off.
+  void Move(glm::vec3 displacement);
+  // Whether the last Move ended standing on walkable ground.
+  bool isGrounded() const { return grounded_; }
+
+ private:
+  PhysicsWorld* physics_ = nullptr;
+  bool grounded_ = false;
+};
+
+}  // namespace hc

@@ -1,0 +1,44 @@
+#include "engine/physics/Collider.h"
+
+#include <BulletCollision/CollisionShapes/btShapeHull.h>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/World.h"
+
+namespace hc {
+
+void Collider::OnEnable() {
+  physics_ = world().service<PhysicsWorld>();
+  if (physics_) physics_->add(*this);
+}
+
+void Collider::OnDisable() {
+  if (physics_) physics_->remove(*this);
+  physics_ = nullptr;
+}
+
+glm::vec3 Collider::worldCenter() const {
+  const Transform& t = transform();
+  return t.position() + t.rotation() * (center * t.lossyScale());
+}
+
+glm::quat Collider::worldRotation() const {
+  return transform().rotation();
+}
+
+void Collider::appendTriangles(TriangleMesh& out) const {
+  std::unique_ptr<btCollisionShape> shape = buildShape(transform().lossyScale());
+  if (!shape || !shape->isConvex()) return;
+  btShapeHull hull(static_cast<const btConvexShape*>(shape.get()));
+  if (!hull.buildHull(0)) return;
+  const glm::vec3 origin = worldCenter();
+  const glm::quat rotation = worldRotation();
+  const auto base = static_cast<std::uint32_t>(out.vertices.size());
+  for (int i = 0; i < hull.numVertices(); ++i)
+    out.vertices.push_back(origin + rotation * toGlm(hull.getVertexPointer()[i]));
+  for (int i = 0; i < hull.numIndices(); ++i)
+    out.indices.push_back(base + hull.getIndexPointer()[i]);
+}
+
+}  // namespace hc

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <btBulletCollisionCommon.h>
+
+namespace hc {
+
+class Collider;
+class GameObject;
+
+// Which Bullet objects a ray or sweep may hit: never triggers, only objects
+// on the masked layers, never the asking object itself.
+struct QueryFilter {
+  std::uint32_t layerMask = ~0u;
+  const GameObject* ignore = nullptr;
+
+  bool accepts(const btCollisionObject* object) const;
+};
+
+struct QueryHit {
+  btVector3 point;
+  btVector3 normal;  // away from the surface that was hit
+  float fraction = 1.0f;
+  const btCollisionObject* object = nullptr;
+  Collider* collider = nullptr;  // null for a character's capsule
+};
+
+// Closest-hit rays and convex sweeps over the Bullet world.
+class CollisionQueries {
+ public:
+  explicit CollisionQueries(const btCollisionWorld& world) : world_(world) {}
+
+  std::optional<QueryHit> ray(const btVector3& from, const btVector3& to,
+                              const QueryFilter& filter) const;
+  // Hits where the shape would only move along or away from the surface
+  // (sliding along a wall it touches) do not count.
+  std::optional<QueryHit> sweep(const btConvexShape& shape, const btVector3& from,
+                                const btVector3& to, const QueryFilter& filter) const;
+
+ private:
+  const btCollisionWorld& world_;
+};
+
+}  // namespace hc

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/BulletContext.h"
+#include "engine/physics/PhysicsProxy.h"
+#include "engine/runtime/Geometry.h"
+
+namespace hc {
+
+class CharacterController;
+class Collider;
+class GameObject;
+class Rigidbody;
+
+// The Bullet objects made for the live physics components, per game object.
+// Any change to an object's set of live components rebuilds that object's
+// Bullet objects at once, so Bullet never points at a component that is gone.
+// Per object: one body (its convex colliders as a compound) if it has a live
+// Rigidbody, one kinematic capsule for a character controller, one ghost per
+// trigger collider and one static object per remaining collider.
+class PhysicsObjects {
+ public:
+  explicit PhysicsObjects(BulletContext& bullet);
+  ~PhysicsObjects();
+  PhysicsObjects(const PhysicsObjects&) = delete;
+  PhysicsObjects& operator=(const PhysicsObjects&) = delete;
+
+  void add(Collider& collider);
+  void remove(Collider& collider);
+  void add(Rigidbody& body);
+  void remove(Rigidbody& body);
+  void add(CharacterController& character);
+  void remove(CharacterController& character);
+  // Applies a live body's mass, gravity flag and kinematic switch.
+  void refresh(Rigidbody& body);
+  // After the layer table changed: every pair is filtered again.
+  void rebuildAll();
+  void applyGravity();
+
+  // Before a step: moved Transforms to Bullet, continuous forces.
+  void pushTransforms();
+  // After a step: dynamic bodies' placement to their Transforms.
+  void pullTransforms();
+
+  std::vector<btCollisionObject*> triggers() const;
+  void collectStaticGeometry(TriangleMesh& out, std::uint32_t skipLayerMask) const;
+
+ private:
+  struct Entry;
+  struct Record;
+
+  Record& recordOf(GameObject& object);
+  Record* findRecord(const GameObject& object);
+  void changed(Record& record);
+  void rebuild(Record& record);
+  void clear(Record& record);
+  void addBody(Record& record);
+  void addCharacter(Record& record);
+  void addCollider(Record& record, Collider& collider);
+  Entry& insert(Record& record, std::unique_ptr<Entry> entry, int group, int mask);
+  void applyBodyMode(Entry& entry, const Rigidbody& body);
+  void place(Entry& entry, const glm::vec3& position, const glm::quat& rotation);
+
+  BulletContext& bullet_;
+  std::vector<std::unique_ptr<Record>> records_;  // in registration order, so runs repeat
+};
+
+}  // namespace hc

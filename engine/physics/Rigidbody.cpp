@@ -1,0 +1,44 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/World.h"
+
+namespace hc {
+
+void Rigidbody::OnEnable() {
+  physics_ = world().service<PhysicsWorld>();
+  if (physics_) physics_->add(*this);
+}
+
+void Rigidbody::OnDisable() {
+  if (physics_) physics_->remove(*this);
+  physics_ = nullptr;
+}
+
+void Rigidbody::setMass(float mass) {
+  mass_ = mass;
+  if (physics_) physics_->refresh(*this);
+}
+
+void Rigidbody::setUseGravity(bool use) {
+  useGravity_ = use;
+  if (physics_) physics_->refresh(*this);
+}
+
+void Rigidbody::setKinematic(bool kinematic) {
+  isKinematic_ = kinematic;
+  if (physics_) physics_->refresh(*this);
+}
+
+glm::vec3 Rigidbody::velocity() const {
+  return body_ ? toGlm(body_->getLinearVelocity()) : glm::vec3(0.0f);
+}
+
+void Rigidbody::setVelocity(glm::vec3 velocity) {
+  if (!body_ || isKinematic_) return;
+  body_->setLinearVelocity(toBt(velocity));
+  body_->activate(true);
+}
+
+}  // namespace hc

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace hc {
+
+// A sphere; a non-uniform scale uses its largest axis.
+class SphereCollider final : public Collider {
+ public:
+  float radius = 0.5f;
+
+  std::unique_ptr<btCollisionShape> buildShape(const glm::vec3& scale) const override;
+};
+
+}  // namespace hc
