@@ -44,6 +44,7 @@ Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
   store_ = std::make_unique<Store>(dataDir, world_->log());
   world_->provide<Store>(store_.get());
   world_->provide<Platform>(backends_.platform.get());
+  backends_.platform->setStore(store_.get());  // a quit from the menu flushes too
   world_->provide<AdsProvider>(backends_.ads.get());
   addSystems();
   if (auto* paced = dynamic_cast<System*>(backends_.ads.get())) world_->addSystem(*paced);

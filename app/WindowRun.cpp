@@ -4,6 +4,7 @@
 #include "app/HeadlessBackends.h"
 #include "app/Runs.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/input/DeviceInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputEvents.h"
@@ -21,7 +22,8 @@ Backends desktopBackends(World& world) {
   Backends b;
   b.platform = std::make_unique<DesktopPlatform>(world.log());
   b.ads = std::make_unique<OfflineAdsProvider>();
-  b.audio = std::make_unique<NullAudioBackend>();
+  b.audio = SdlAudioBackend::open(world.log());
+  if (!b.audio) b.audio = std::make_unique<NullAudioBackend>();  // no sound device: play silently
   return b;
 }
 
