@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/audio/AudioClips.h"
 #include "engine/runtime/Log.h"
 
@@ -20,7 +22,7 @@ class AudioClipsTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(file_.parent_path()); }
 
-  fs::path file_ = fs::temp_directory_path() / "hc-audio-clips" / "clips.json";
+  fs::path file_ = fs::temp_directory_path() / ("hc-audio-clips-" + std::to_string(::getpid())) / "clips.json";
   Log log_;
 };
 

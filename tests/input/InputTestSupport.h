@@ -17,7 +17,7 @@ inline ControlReading read(const Input& input, const InputControl& c) {
     case InputControl::Kind::Key:
       return {input.held(VirtualKey(c.code)), input.wentDown(VirtualKey(c.code))};
     case InputControl::Kind::Button:
-      return {input.buttonHeld(Button(c.code)), input.buttonDown(Button(c.code))};
+      return {input.buttonHeld(InputButton(c.code)), input.buttonDown(InputButton(c.code))};
     case InputControl::Kind::Physical:
       return {input.physicalKeyHeld(c.code), input.physicalKeyDown(c.code)};
   }

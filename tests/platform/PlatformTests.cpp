@@ -5,6 +5,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Store.h"
@@ -38,7 +40,7 @@ TEST(HeadlessPlatform, ReachabilityIsSettable) {
 }
 
 TEST(Platform, ACleanQuitSavesTheStore) {
-  const fs::path dir = fs::temp_directory_path() / "hc-platform-quit";
+  const fs::path dir = fs::temp_directory_path() / ("hc-platform-quit-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   Log log;
   {
@@ -90,7 +92,7 @@ class DesktopLinkTest : public testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  fs::path dir_ = fs::temp_directory_path() / "hc-desktop-link";
+  fs::path dir_ = fs::temp_directory_path() / ("hc-desktop-link-" + std::to_string(::getpid()));
   std::string oldPath_;
   Log log_;
 };

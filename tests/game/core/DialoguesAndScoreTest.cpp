@@ -31,7 +31,7 @@ TEST_F(DialoguesTest, OpeningFreezesUntilClosedAndOnlyTheNewestShows) {
 }
 
 TEST_F(DialoguesTest, OnlyLevelSixTouchesTheFourthPopUp) {
-  for (const auto [level, afterClose] : {std::pair{6, "0000"}, std::pair{3, "0001"}}) {
+  for (const auto& [level, afterClose] : {std::pair{6, "0000"}, std::pair{3, "0001"}}) {
     SCOPED_TRACE(level);
     makeGame();
     play(level);

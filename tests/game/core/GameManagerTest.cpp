@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, WinningAwardsCoinsAndPausesAudioTwoSecondsLater) {
 }
 
 TEST_F(GameManagerTest, NextLevelAdvancesOnlyBelowTheLastLevel) {
-  for (const auto [level, after] : {std::pair{4, 5}, std::pair{25, 25}}) {
+  for (const auto& [level, after] : {std::pair{4, 5}, std::pair{25, 25}}) {
     makeGame();
     play(level, level);
     flow().btn_Next();

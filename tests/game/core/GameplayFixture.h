@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Store.h"
 #include "engine/services/RecordingAdsProvider.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 
 namespace hc::test {
