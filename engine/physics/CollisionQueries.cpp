@@ -1,5 +1,9 @@
 #include "engine/physics/CollisionQueries.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/physics/PhysicsProxy.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Layers.h"
@@ -22,20 +26,70 @@ Collider* colliderOf(const btCollisionObject* object, int childIndex) {
   return proxy->colliders[child ? static_cast<std::size_t>(childIndex) : 0];
 }
 
+// Closest hit among the shapes that are not boxes, through Bullet.
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
-  RayCallback(const btVector3& from, const btVector3& to, const QueryFilter& f)
-      : ClosestRayResultCallback(from, to), filter(f) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.accepts(objectOf(proxy));
-  }
+  using ClosestRayResultCallback::ClosestRayResultCallback;
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool worldNormal) override {
     // For a compound, Bullet reports the child in the triangle index.
     childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     return ClosestRayResultCallback::addSingleResult(result, worldNormal);
   }
-  const QueryFilter& filter;
   int childIndex = -1;
 };
+
+// Collects the objects whose bounding boxes the ray crosses.
+struct CandidateCallback final : btBroadphaseRayCallback {
+  CandidateCallback(const btVector3& from, const btVector3& to, const QueryFilter& f) : filter(f) {
+    const btVector3 direction = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (filter.accepts(object)) candidates.push_back(object);
+    return true;
+  }
+  const QueryFilter& filter;
+  std::vector<const btCollisionObject*> candidates;
+};
+
+// Most of the house is boxes, and the slab test is several times cheaper
+// than Bullet's general convex ray cast. Returns the entry fraction along the
+// ray (no hit from inside the box) and the entry face's normal.
+bool rayBox(const btCollisionObject& object, const btBoxShape& box, const btVector3& from,
+            const btVector3& to, btScalar& fraction, btVector3& normal) {
+  const btTransform& placement = object.getWorldTransform();
+  const btTransform toLocal = placement.inverse();
+  const btVector3 start = toLocal * from;
+  const btVector3 delta = toLocal * to - start;
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  btScalar enter = 0, leave = 1;
+  int axis = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(delta[i]) < SIMD_EPSILON) {
+      if (std::abs(start[i]) > half[i]) return false;
+      continue;
+    }
+    btScalar near = (-half[i] - start[i]) / delta[i];
+    btScalar far = (half[i] - start[i]) / delta[i];
+    if (near > far) std::swap(near, far);
+    if (near > enter) {
+      enter = near;
+      axis = i;
+    }
+    leave = std::min(leave, far);
+    if (enter > leave) return false;
+  }
+  if (axis < 0) return false;  // starts inside
+  btVector3 local(0, 0, 0);
+  local[axis] = delta[axis] > 0 ? -1 : 1;
+  fraction = enter;
+  normal = placement.getBasis() * local;
+  return true;
+}
 
 struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
   SweepCallback(const btVector3& from, const btVector3& to, const QueryFilter& f)
@@ -68,12 +122,30 @@ bool QueryFilter::accepts(const btCollisionObject* object) const {
 
 std::optional<QueryHit> CollisionQueries::ray(const btVector3& from, const btVector3& to,
                                               const QueryFilter& filter) const {
-  RayCallback callback(from, to, filter);
-  world_.rayTest(from, to, callback);
-  if (!callback.hasHit()) return std::nullopt;
-  return QueryHit{callback.m_hitPointWorld, callback.m_hitNormalWorld.normalized(),
-                  callback.m_closestHitFraction, callback.m_collisionObject,
-                  colliderOf(callback.m_collisionObject, callback.childIndex)};
+  CandidateCallback candidates(from, to, filter);
+  world_.getBroadphase()->rayTest(from, to, candidates);
+  std::optional<QueryHit> best;
+  RayCallback other(from, to);
+  const btTransform start(btQuaternion::getIdentity(), from);
+  const btTransform end(btQuaternion::getIdentity(), to);
+  for (const btCollisionObject* object : candidates.candidates) {
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+      btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object), shape,
+                                      object->getWorldTransform(), other);
+      continue;
+    }
+    btScalar fraction;
+    btVector3 normal;
+    if (rayBox(*object, *static_cast<const btBoxShape*>(shape), from, to, fraction, normal) &&
+        fraction < (best ? best->fraction : 1.0f))
+      best = QueryHit{from.lerp(to, fraction), normal, fraction, object, colliderOf(object, -1)};
+  }
+  if (other.hasHit() && other.m_closestHitFraction < (best ? best->fraction : 1.0f))
+    best = QueryHit{other.m_hitPointWorld, other.m_hitNormalWorld.normalized(),
+                    other.m_closestHitFraction, other.m_collisionObject,
+                    colliderOf(other.m_collisionObject, other.childIndex)};
+  return best;
 }
 
 std::optional<QueryHit> CollisionQueries::sweep(const btConvexShape& shape, const btVector3& from,

@@ -30,7 +30,7 @@ struct QueryHit {
 // Closest-hit rays and convex sweeps over the Bullet world.
 class CollisionQueries {
  public:
-  explicit CollisionQueries(const btCollisionWorld& world) : world_(world) {}
+  explicit CollisionQueries(btCollisionWorld& world) : world_(world) {}
 
   std::optional<QueryHit> ray(const btVector3& from, const btVector3& to,
                               const QueryFilter& filter) const;
@@ -40,7 +40,7 @@ class CollisionQueries {
                                 const btVector3& to, const QueryFilter& filter) const;
 
  private:
-  const btCollisionWorld& world_;
+  btCollisionWorld& world_;
 };
 
 }  // namespace hc

@@ -1,4 +1,7 @@
+#include <cmath>
 #include <optional>
+
+#include "engine/runtime/MathUtil.h"
 
 #include "tests/physics/PhysicsFixture.h"
 
@@ -54,6 +57,14 @@ TEST_F(RaycastTest, ClosestHitByLengthAndMask) {
     EXPECT_NEAR(hit->point.z, -c.distance, 1e-3f);
     EXPECT_NEAR(hit->normal.z, 1.0f, 1e-3f);
   }
+}
+
+TEST_F(RaycastTest, HitsATurnedBoxOnItsEdge) {
+  box("Turned", {0, 10, -5}, glm::vec3(1.0f)).transform().setRotation(eulerDegrees({0, 45, 0}));
+  steps(1);  // a moved static collider follows on the next physics step
+  const std::optional<RaycastHit> hit = physics.Raycast({0, 10, 0}, {0, 0, -1});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(hit->distance, 5.0f - std::sqrt(0.5f), 1e-3f);
 }
 
 TEST_F(RaycastTest, TriggersAreNeverHitEvenWhenAlone) {

@@ -1,0 +1,1 @@
+set(physics_raycast_bench_DEPS hc_physics)
