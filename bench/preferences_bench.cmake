@@ -1,0 +1,1 @@
+set(preferences_bench_DEPS hc_game_core)
