@@ -13,7 +13,8 @@ class PhysicsWorld;
 // ground going down them. Physics keeps a kinematic capsule in step with it so
 // triggers see it and it pushes loose objects. Switched off, it neither moves
 // nor blocks anything, so setting the Transform then is a plain teleport; it
-// goes on from wherever it is when switched on again. Scale does not size it.
+// goes on from wherever it is when switched on again. Scale does not size it;
+// the sizes are read as it goes live.
 class CharacterController final : public Behaviour {
  public:
   float radius = 0.5f;

@@ -139,9 +139,11 @@ void PhysicsObjects::clear(Record& record) {
       bullet_.world.removeRigidBody(body);
     else
       bullet_.world.removeCollisionObject(entry->object.get());
+    // The Rigidbody may already be off the record (it is being removed).
+    if (entry->proxy.kind == PhysicsProxy::Kind::Body)
+      static_cast<Rigidbody*>(entry->proxy.identity)->body_ = nullptr;
   }
   record.entries.clear();
-  if (record.body) record.body->body_ = nullptr;
 }
 
 void PhysicsObjects::rebuild(Record& record) {

@@ -54,7 +54,9 @@ constexpr std::uint32_t kDefaultRaycastLayers = ~(1u << Layers::kIgnoreRaycast);
 // A collider, body or character that is deactivated, switched off or
 // destroyed while inside a trigger gets NO OnTriggerExit, and neither does the
 // trigger; if it comes back inside, that is a new Enter. No callback goes to
-// a component that is not live, nor about an object that is.
+// a component that is not live, and none is about an object whose collider,
+// body or character has stopped being live (even earlier in the same step).
+// Colliders on one object never report each other.
 class PhysicsWorld final : public System {
  public:
   PhysicsWorld();
