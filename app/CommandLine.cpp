@@ -16,7 +16,7 @@ std::optional<T> parseNumber(const std::string& text) {
   return value;
 }
 
-struct OptionSpec {
+struct OptionRule {
   bool takesValue;
   std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
 };
@@ -25,8 +25,8 @@ std::string positive(const char* name, const std::optional<double>& v) {
   return v && *v > 0 ? "" : std::string(name) + " needs a positive number of seconds";
 }
 
-const std::map<std::string, OptionSpec>& specs() {
-  static const std::map<std::string, OptionSpec> table = {
+const std::map<std::string, OptionRule>& optionRules() {
+  static const std::map<std::string, OptionRule> table = {
       {"--headless",
        {false,
         [](Options& o, const std::string&) {
@@ -120,8 +120,8 @@ const std::map<std::string, OptionSpec>& specs() {
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const auto it = specs().find(args[i]);
-    if (it == specs().end())
+    const auto it = optionRules().find(args[i]);
+    if (it == optionRules().end())
       return {std::nullopt, "unknown option \"" + args[i] + "\" (see --help)"};
     std::string value;
     if (it->second.takesValue) {

@@ -13,14 +13,14 @@ glm::vec3 toVec(const float* v) {
   return {v[0], v[1], v[2]};
 }
 
-dtCrowdAgentParams toParams(const CrowdAgentSpec& spec) {
+dtCrowdAgentParams toParams(const CrowdAgentShape& shape) {
   dtCrowdAgentParams p{};
-  p.radius = spec.radius;
-  p.height = spec.height;
-  p.maxAcceleration = spec.acceleration;
-  p.maxSpeed = spec.speed;
-  p.collisionQueryRange = spec.radius * 12.0f;
-  p.pathOptimizationRange = spec.radius * 30.0f;
+  p.radius = shape.radius;
+  p.height = shape.height;
+  p.maxAcceleration = shape.acceleration;
+  p.maxSpeed = shape.speed;
+  p.collisionQueryRange = shape.radius * 12.0f;
+  p.pathOptimizationRange = shape.radius * 30.0f;
   p.separationWeight = 2.0f;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                   DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -47,8 +47,8 @@ glm::vec3 NavCrowd::placementExtents() const {
   return toVec(crowd_->getQueryHalfExtents());
 }
 
-int NavCrowd::add(const glm::vec3& position, const CrowdAgentSpec& spec) {
-  const dtCrowdAgentParams params = toParams(spec);
+int NavCrowd::add(const glm::vec3& position, const CrowdAgentShape& shape) {
+  const dtCrowdAgentParams params = toParams(shape);
   return crowd_->addAgent(&position.x, &params);
 }
 
@@ -56,8 +56,8 @@ void NavCrowd::remove(int agent) {
   crowd_->removeAgent(agent);
 }
 
-void NavCrowd::setSpec(int agent, const CrowdAgentSpec& spec) {
-  const dtCrowdAgentParams params = toParams(spec);
+void NavCrowd::setShape(int agent, const CrowdAgentShape& shape) {
+  const dtCrowdAgentParams params = toParams(shape);
   crowd_->updateAgentParameters(agent, &params);
 }
 

@@ -8,7 +8,7 @@
 namespace hc {
 
 // What the crowd needs to know of one agent.
-struct CrowdAgentSpec {
+struct CrowdAgentShape {
   float radius = 0.3f;
   float height = 1.8f;
   float speed = 3.5f;
@@ -27,9 +27,9 @@ class NavCrowd {
   // The box around a position in which the crowd looks for the mesh.
   glm::vec3 placementExtents() const;
 
-  int add(const glm::vec3& position, const CrowdAgentSpec& spec);  // -1 when full
+  int add(const glm::vec3& position, const CrowdAgentShape& shape);  // -1 when full
   void remove(int agent);
-  void setSpec(int agent, const CrowdAgentSpec& spec);
+  void setShape(int agent, const CrowdAgentShape& shape);
 
   void requestTarget(int agent, const NavPoint& target);
   // Steers towards this velocity, changing speed at the agent's acceleration.

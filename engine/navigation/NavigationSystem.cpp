@@ -16,7 +16,7 @@ namespace {
 // Farther than this between two steps means something else moved the object.
 constexpr float kOutsideMoveDistance = 1e-3f;
 
-CrowdAgentSpec specOf(const NavMeshAgent& a) {
+CrowdAgentShape specOf(const NavMeshAgent& a) {
   return {a.radius, a.height, a.speed, a.acceleration};
 }
 
@@ -126,7 +126,7 @@ void NavigationSystem::prepare(Member& m) {
   NavMeshAgent& a = *m.agent;
   if (m.crowdIndex >= 0 && movedFromOutside(m)) leaveCrowd(m);
   if (m.crowdIndex < 0 && !join(m)) return;
-  crowd_->setSpec(m.crowdIndex, specOf(a));
+  crowd_->setShape(m.crowdIndex, specOf(a));
   if (a.requestedDestination_) acceptDestination(m);
   if (m.motionDirty || a.isStopped != m.stopApplied) requestMotion(m);
   if (a.forcedVelocity_) {

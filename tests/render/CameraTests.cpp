@@ -10,7 +10,7 @@
 namespace hc {
 namespace {
 
-struct CameraSpec {
+struct CameraCase {
   float depth;
   bool enabled = true;
   bool active = true;
@@ -19,7 +19,7 @@ struct CameraSpec {
 
 struct ChoiceCase {
   std::string name;
-  std::vector<CameraSpec> cameras;
+  std::vector<CameraCase> cameras;
   int expected;  // index into cameras, -1 for none
 };
 
@@ -28,15 +28,15 @@ class ActiveCameraTest : public testing::TestWithParam<ChoiceCase> {};
 TEST_P(ActiveCameraTest, PicksTheLiveCameraWithTheHighestDepth) {
   World world;
   std::vector<Camera*> cameras;
-  for (const CameraSpec& spec : GetParam().cameras) {
+  for (const CameraCase& cameraCase : GetParam().cameras) {
     GameObject& holder = world.createObject("Rig");
     GameObject& object = world.createObject("Camera");
     object.transform().setParent(&holder.transform());
     Camera& camera = object.AddComponent<Camera>();
-    camera.depth = spec.depth;
-    camera.setEnabled(spec.enabled);
-    object.SetActive(spec.active);
-    holder.SetActive(spec.parentActive);
+    camera.depth = cameraCase.depth;
+    camera.setEnabled(cameraCase.enabled);
+    object.SetActive(cameraCase.active);
+    holder.SetActive(cameraCase.parentActive);
     cameras.push_back(&camera);
   }
   const int expected = GetParam().expected;
