@@ -1,0 +1,118 @@
+#include "game/player/SC_FPSController.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/runtime/MathUtil.h"
+#include "game/player/HandAnimation.h"
+
+namespace hc {
+namespace {
+
+constexpr double kFootStepDelay = 5.0;
+
+std::optional<HandPose> firstPose(const SC_FPSController& c) {
+  if (c.NoItemPose) return HandPose::NoItem;
+  if (c.ApplePose) return HandPose::Apple;
+  if (c.GunPose) return HandPose::Gun;
+  if (c.FryPanPose) return HandPose::FryPan;
+  if (c.TorchPose) return HandPose::Torch;
+  if (c.OilSprayPose) return HandPose::OilSpray;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SC_FPSController::Start() {
+  instance = this;
+  characterController = GetComponent<CharacterController>();
+  input_ = world().service<Input>();
+}
+
+bool SC_FPSController::grounded() const {
+  const CharacterController* mover = characterController.get();
+  return mover && mover->isGrounded();
+}
+
+void SC_FPSController::Update() {
+  if (!input_) return;
+  const float dt = world().time().deltaTime();
+  const glm::vec3 forward = transform().forward();
+  const glm::vec3 right = transform().right();
+
+  isRunning = input_->held(VirtualKey::LeftShift);
+  float forwardInput = 0.0f, sideInput = 0.0f;
+  if (canMove) {
+    const float speed = isRunning ? runningSpeed : walkingSpeed;
+    forwardInput = speed * input_->axis(Axis::Vertical);
+    sideInput = speed * input_->axis(Axis::Horizontal);
+  }
+  const float previousVerticalSpeed = moveDirection.y;
+  moveDirection = forward * forwardInput + right * sideInput;
+
+  animateHands(forwardInput, sideInput);
+  readHandKeys();
+  applyVerticalSpeed(previousVerticalSpeed, dt);
+  if (CharacterController* mover = characterController.get()) mover->Move(moveDirection * dt);
+  if (canMove) look();
+}
+
+void SC_FPSController::animateHands(float forwardInput, float sideInput) {
+  const std::optional<HandPose> pose = firstPose(*this);
+  if (!pose) return;
+  // Moving along one axis runs both steps; the motion step comes last and wins.
+  if (forwardInput == 0.0f || sideInput == 0.0f) playRestPose(anim, *pose, world().log());
+  if (forwardInput != 0.0f || sideInput != 0.0f) playMotionPose(anim, *pose, isRunning);
+}
+
+void SC_FPSController::readHandKeys() {
+  if (input_->held(VirtualKey::T) && HandObjectThrow) {
+    isFryPanInHand = false;
+    SetBool(anim, "ThrowObjects", true);
+    SetBool(anim, "ApplePoseIdle", false);
+    SetBool(anim, "BubbleGunPoseIdle", false);
+  }
+  if (isFryPanInHand) {
+    const bool hit = input_->buttonDown(InputButton::Fire1);
+    SetBool(anim, "FryPanPoseIdle", !hit);
+    SetBool(anim, "FryPanPoseHitting", hit);
+  }
+  if (input_->held(VirtualKey::O)) SetBool(anim, "ComeCallOneHand", true);
+  if (input_->held(VirtualKey::I)) SetBool(anim, "ThumbDown", true);
+}
+
+// Grounded, the vertical speed is kept as it was on landing, which keeps the
+// capsule pressed to the ground; holding jump jumps again on every landing.
+void SC_FPSController::applyVerticalSpeed(float previousVerticalSpeed, float dt) {
+  const bool onGround = grounded();
+  if (input_->held(VirtualKey::Space) && canMove && onGround)
+    moveDirection.y = jumpSpeed;
+  else
+    moveDirection.y = previousVerticalSpeed;
+  if (!onGround) moveDirection.y -= gravity * dt;
+}
+
+// Per frame, not scaled by the frame time.
+void SC_FPSController::look() {
+  rotationX -= input_->axis(Axis::MouseY) * lookSpeed;
+  rotationX = std::clamp(rotationX, -lookXLimit, lookXLimit);
+  if (GameObject* camera = playerCamera.get())
+    camera->transform().setLocalRotation(glm::angleAxis(glm::radians(-rotationX), kRight));
+  const float yaw = input_->axis(Axis::MouseX) * lookSpeed;
+  transform().rotateLocal(glm::angleAxis(glm::radians(-yaw), kUp));
+}
+
+Sequence SC_FPSController::StartFootSteps() {
+  if (!isRunning) co_return;
+  world().log().write("FootSteps");
+  co_await Wait(kFootStepDelay);
+  if (AudioSource* steps = GetComponent<AudioSource>()) steps->Play();
+}
+
+}  // namespace hc
