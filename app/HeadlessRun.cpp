@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "app/Game.h"
@@ -9,6 +10,8 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/SceneError.h"
 #include "engine/services/OfflineAdsProvider.h"
+
+#include <unistd.h>
 
 namespace hc {
 namespace {}  // namespace
@@ -60,7 +63,29 @@ int runHeadless(const Options& options) {
   }
 }
 
-int runScenario(const Options& options) {
+// A scenario plays with the progress of a fresh install unless told where to
+// keep it, so a script's `store clear` never touches the player's own save.
+class ScratchDataDir {
+ public:
+  explicit ScratchDataDir(Options& options) {
+    if (!options.dataDir.empty()) return;
+    path_ = std::filesystem::temp_directory_path() /
+            ("housecaper-scenario-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path_);
+    options.dataDir = path_.string();
+  }
+  ~ScratchDataDir() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+int runScenario(const Options& requested) {
+  Options options = requested;
+  const ScratchDataDir scratch(options);
   try {
     Game game(configFrom(options), headlessBackends);
     ScenarioRunner runner(game, options.dt, std::cout);

@@ -173,6 +173,10 @@ void ScenarioRunner::execute(const std::string& line) {
   if (verb == "expect") return expect(words, afterWords(line, 2));
   if (verb == "set" && arg(1) == "field") return field(true, afterWords(line, 2));
   if (verb == "call") return call(afterWords(line, 1));
+  if (verb == "say") {
+    out_ << afterWords(line, 1) << "\n";
+    return;
+  }
   if (verb == "mark") {
     markedLine_ = game_.world().log().size();
     return;

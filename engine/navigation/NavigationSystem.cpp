@@ -62,8 +62,13 @@ bool NavigationSystem::rebuild(World& world) {
   dropMesh();
   std::vector<OffMeshConnection> connections;
   collectLinks(world, connections);
-  std::string error = "no geometry provider";
-  if (geometry_) mesh_ = builder_.build(geometry_(world), connections, error);
+  const TriangleMesh geometry = geometry_ ? geometry_(world) : TriangleMesh{};
+  if (geometry.triangleCount() == 0 && connections.empty()) {
+    links_.clear();  // a scene with nothing to walk on (a menu) has no navmesh
+    return false;
+  }
+  std::string error;
+  mesh_ = builder_.build(geometry, connections, error);
   if (!mesh_) {
     links_.clear();
     world.log().warning("navigation mesh not built: " + error);
