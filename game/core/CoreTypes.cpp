@@ -17,7 +17,8 @@ void registerCoreTypes(TypeRegistry& r) {
       .field("respawnPlayer", &LevelManager::respawnPlayer)
       .field("playerSpawns", &LevelManager::playerSpawns)
       .field("testLevel", &LevelManager::testLevel)
-      .field("testLevelNum", &LevelManager::testLevelNum);
+      .field("testLevelNum", &LevelManager::testLevelNum)
+      .readOnly("curLevel", &LevelManager::activatedLevel);
 
   r.add<GameManager>("GameManager")
       .field("pnLevelComplete", &GameManager::pnLevelComplete)
@@ -74,6 +75,7 @@ void registerCoreTypes(TypeRegistry& r) {
       .field("score", &ScoreScript::score)
       .field("currentscore", &ScoreScript::currentscore)
       .field("textScore", &ScoreScript::textScore)
+      .readOnly("curentindex", &ScoreScript::shownIndex)
       .method("Coinsadd", &ScoreScript::Coinsadd)
       .method("NewRandomObject", &ScoreScript::NewRandomObject);
 }

@@ -20,6 +20,7 @@ class LevelManager : public Behaviour {
   std::int32_t testLevelNum = 1;
 
   void Awake() override { activate(true); }
+  std::int32_t activatedLevel() const { return curLevel; }
   void Start() override { activate(false); }
 
  private:

@@ -22,6 +22,7 @@ class ScoreScript : public Behaviour {
   void Start() override;
   void Update() override { refresh(); }
 
+  std::int32_t shownIndex() const { return curentindex; }
   void Coinsadd();
   void NewRandomObject();
 
