@@ -1,0 +1,1 @@
+set(sandbox_frame_bench_DEPS hc_app)
