@@ -35,6 +35,7 @@ std::filesystem::path assetsFolder(const std::string& explicitDir) {
 Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
     : config_(config), world_(std::make_unique<World>()) {
   world_->log().setEcho(config.echoLog);
+  world_->log().setRetain(config.retainLog);
   backends_ = makeBackends(*world_);
   world_->random().seed(config.seed);
   registerTypes();

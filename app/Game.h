@@ -22,6 +22,7 @@ struct GameConfig {
   std::filesystem::path dataDir;  // empty: the store's default folder
   std::uint64_t seed = 1;
   bool echoLog = false;
+  bool retainLog = true;  // scenarios and tests read the log back
 };
 
 // The devices a run talks to: the window host gives desktop ones, headless

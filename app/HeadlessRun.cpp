@@ -47,7 +47,9 @@ Backends headlessBackends(World&) {
 
 int runHeadless(const Options& options) {
   try {
-    Game game(configFrom(options), headlessBackends);
+    GameConfig config = configFrom(options);
+    config.retainLog = false;
+    Game game(config, headlessBackends);
     if (!game.start(options.scene)) {
       std::cerr << "housecaper: there is no scene \""
                 << (options.scene.empty() ? game.firstScene() : options.scene) << "\"\n";

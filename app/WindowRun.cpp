@@ -72,7 +72,9 @@ int runWindow(const Options& options) {
   std::unique_ptr<WindowHost> host = WindowHost::create({}, &why);
   if (!host) return playDemoInstead(options, why);
   try {
-    Game game(configFrom(options), desktopBackends);
+    GameConfig config = configFrom(options);
+    config.retainLog = false;
+    Game game(config, desktopBackends);
     DeviceInput& device = game.input().addSource(std::make_unique<DeviceInput>());
     if (!game.start(options.scene)) {
       std::cerr << "housecaper: there is no scene \"" << options.scene << "\"\n";

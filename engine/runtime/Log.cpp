@@ -5,7 +5,7 @@
 namespace hc {
 
 void Log::write(std::string_view line) {
-  lines_.emplace_back(line);
+  if (retain_) lines_.emplace_back(line);
   if (echo_) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);

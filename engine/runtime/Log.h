@@ -19,10 +19,14 @@ class Log {
   std::size_t size() const { return lines_.size(); }
   void clear() { lines_.clear(); }
   void setEcho(bool echo) { echo_ = echo; }
+  // Runs that nobody reads back (the window, a plain headless run) keep no
+  // lines: the game writes some every frame, which would grow without end.
+  void setRetain(bool retain) { retain_ = retain; }
 
  private:
   std::vector<std::string> lines_;
   bool echo_ = false;
+  bool retain_ = true;
 };
 
 }  // namespace hc
