@@ -11,8 +11,8 @@ namespace {
 void BM_PreferencesInstanceLevel(benchmark::State& state) {
   hc::World world;
   hc::Store store;  // reads come from memory whether or not a file backs them
-  const char* keys[] = {"level", "levelUnlock", "score", "rateUs", "control", "swordSelected",
-                        "sword1Unlock", "sword2Unlock", "privacy", "SkipLevel"};
+  const char* keys[] = {"level",         "levelUnlock",  "score",        "rateUs",  "control",
+                        "swordSelected", "sword1Unlock", "sword2Unlock", "privacy", "SkipLevel"};
   for (int i = 0; i < 10; ++i) store.setInt(keys[i], i + 1);
   world.provide<hc::Store>(&store);
   for (auto _ : state) benchmark::DoNotOptimize(hc::Preferences::Instance().Level());

@@ -9,15 +9,22 @@ namespace hc {
 
 std::string jsonKind(const nlohmann::json& j) {
   switch (j.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return "a boolean";
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return "a number";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::object: return "an object";
-    default: return "an unknown value";
+    case nlohmann::json::value_t::number_float:
+      return "a number";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::array:
+      return "an array";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    default:
+      return "an unknown value";
   }
 }
 
@@ -50,7 +57,8 @@ void FieldCodec<float>::decode(const nlohmann::json& j, float& out, const Decode
   out = j.get<float>();
 }
 
-void FieldCodec<std::string>::decode(const nlohmann::json& j, std::string& out, const DecodeContext&) {
+void FieldCodec<std::string>::decode(const nlohmann::json& j, std::string& out,
+                                     const DecodeContext&) {
   if (!j.is_string()) throwWrongKind("a string", j);
   out = j.get<std::string>();
 }
@@ -168,10 +176,13 @@ void FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, const De
         break;
       }
     }
-    if (!b.method) throw FieldError("no component on \"" + std::string(ref) + "\" has a bindable method \"" + method + "\"");
+    if (!b.method)
+      throw FieldError("no component on \"" + std::string(ref) + "\" has a bindable method \"" +
+                       method + "\"");
   }
   if (j.contains("arg")) {
-    if (b.method->arg == MethodInfo::Arg::None) throw FieldError("\"" + method + "\" takes no argument");
+    if (b.method->arg == MethodInfo::Arg::None)
+      throw FieldError("\"" + method + "\" takes no argument");
     FieldCodec<int>::decode(j["arg"], b.arg, ctx);
   }
   out = b;

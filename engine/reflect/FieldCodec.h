@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <functional>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -84,7 +84,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     const auto& names = EnumNames<E>::names;
     if (j.is_number_integer()) {
       const int v = j.get<int>();
-      if (v < 0 || v >= static_cast<int>(names.size())) throw FieldError("no value " + std::to_string(v));
+      if (v < 0 || v >= static_cast<int>(names.size()))
+        throw FieldError("no value " + std::to_string(v));
       out = static_cast<E>(v);
       return;
     }

@@ -99,30 +99,30 @@ class TypeBuilder {
   template <class F, class C>
   TypeBuilder& field(const char* name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back(FieldInfo{
-        name,
-        [member](Component& c, const nlohmann::json& j, const DecodeContext& ctx) {
-          FieldCodec<F>::decode(j, static_cast<T&>(c).*member, ctx);
-        },
-        [member](const Component& c) {
-          return FieldCodec<F>::encode(static_cast<const T&>(c).*member);
-        }});
+    info_.fields.push_back(
+        FieldInfo{name,
+                  [member](Component& c, const nlohmann::json& j, const DecodeContext& ctx) {
+                    FieldCodec<F>::decode(j, static_cast<T&>(c).*member, ctx);
+                  },
+                  [member](const Component& c) {
+                    return FieldCodec<F>::encode(static_cast<const T&>(c).*member);
+                  }});
     return *this;
   }
 
   template <class G, class C, class A, class S>
   TypeBuilder& property(const char* name, G (C::*getter)() const, void (S::*setter)(A)) {
     using Plain = std::remove_cvref_t<G>;
-    info_.fields.push_back(FieldInfo{
-        name,
-        [setter](Component& c, const nlohmann::json& j, const DecodeContext& ctx) {
-          Plain value{};
-          FieldCodec<Plain>::decode(j, value, ctx);
-          (static_cast<T&>(c).*setter)(value);
-        },
-        [getter](const Component& c) {
-          return FieldCodec<Plain>::encode((static_cast<const T&>(c).*getter)());
-        }});
+    info_.fields.push_back(
+        FieldInfo{name,
+                  [setter](Component& c, const nlohmann::json& j, const DecodeContext& ctx) {
+                    Plain value{};
+                    FieldCodec<Plain>::decode(j, value, ctx);
+                    (static_cast<T&>(c).*setter)(value);
+                  },
+                  [getter](const Component& c) {
+                    return FieldCodec<Plain>::encode((static_cast<const T&>(c).*getter)());
+                  }});
     return *this;
   }
 
@@ -130,14 +130,14 @@ class TypeBuilder {
   template <class G, class C>
   TypeBuilder& readOnly(const char* name, G (C::*getter)() const) {
     using Plain = std::remove_cvref_t<G>;
-    info_.fields.push_back(FieldInfo{
-        name,
-        [](Component&, const nlohmann::json&, const DecodeContext&) {
-          throw FieldError("this value is read-only");
-        },
-        [getter](const Component& c) {
-          return FieldCodec<Plain>::encode((static_cast<const T&>(c).*getter)());
-        }});
+    info_.fields.push_back(FieldInfo{name,
+                                     [](Component&, const nlohmann::json&, const DecodeContext&) {
+                                       throw FieldError("this value is read-only");
+                                     },
+                                     [getter](const Component& c) {
+                                       return FieldCodec<Plain>::encode(
+                                           (static_cast<const T&>(c).*getter)());
+                                     }});
     return *this;
   }
 
@@ -155,8 +155,9 @@ class TypeBuilder {
   }
   template <class C>
   TypeBuilder& method(const char* name, void (C::*fn)(bool)) {
-    info_.methods.push_back(MethodInfo{
-        name, MethodInfo::Arg::Bool, [fn](Component& c, int a) { (static_cast<T&>(c).*fn)(a != 0); }});
+    info_.methods.push_back(MethodInfo{name, MethodInfo::Arg::Bool, [fn](Component& c, int a) {
+                                         (static_cast<T&>(c).*fn)(a != 0);
+                                       }});
     return *this;
   }
 

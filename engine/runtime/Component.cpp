@@ -6,9 +6,13 @@ namespace hc {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
-World& Component::world() const { return *owner_->world(); }
+World& Component::world() const {
+  return *owner_->world();
+}
 
 void Component::StartSequence(Sequence sequence) {
   World* w = owner_->world();

@@ -90,7 +90,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
   const glm::vec3 position = transform_->position();
   const glm::quat rotation = transform_->rotation();
   const bool was = activeInHierarchy();
-  std::unique_ptr<GameObject> owned = parent_ ? parent_->detachChild(*this) : world_->detachRoot(*this);
+  std::unique_ptr<GameObject> owned =
+      parent_ ? parent_->detachChild(*this) : world_->detachRoot(*this);
   if (!owned) return;
   if (parent) {
     parent_ = parent;

@@ -6,7 +6,8 @@ namespace hc {
 namespace {
 std::array<std::string, Layers::kCount>& table() {
   static std::array<std::string, Layers::kCount> names = {
-      "Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "Player", "Enemy", "Trigger", "Item"};
+      "Default", "TransparentFX", "Ignore Raycast", "Water", "UI",
+      "Player",  "Enemy",         "Trigger",        "Item"};
   return names;
 }
 }  // namespace

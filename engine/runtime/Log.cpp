@@ -13,6 +13,8 @@ void Log::write(std::string_view line) {
   }
 }
 
-void Log::warning(std::string_view line) { write(std::string("Warning: ").append(line)); }
+void Log::warning(std::string_view line) {
+  write(std::string("Warning: ").append(line));
+}
 
 }  // namespace hc

@@ -13,9 +13,9 @@ class Random {
   explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
   void seed(std::uint64_t seed) { engine_.seed(seed); }
 
-  int range(int minInclusive, int maxExclusive);          // a when a >= b
-  float range(float minInclusive, float maxInclusive);    // both ends possible
-  glm::vec3 insideUnitSphere();                           // inside or on the sphere
+  int range(int minInclusive, int maxExclusive);        // a when a >= b
+  float range(float minInclusive, float maxInclusive);  // both ends possible
+  glm::vec3 insideUnitSphere();                         // inside or on the sphere
 
  private:
   std::mt19937_64 engine_;

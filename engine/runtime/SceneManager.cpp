@@ -6,7 +6,8 @@ namespace hc {
 
 bool SceneManager::LoadScene(const std::string& sceneId) {
   if (!source_ || !source_->exists(sceneId)) {
-    if (world_) world_->log().warning("no scene \"" + sceneId + "\" to load; staying in this scene");
+    if (world_)
+      world_->log().warning("no scene \"" + sceneId + "\" to load; staying in this scene");
     return false;
   }
   pending_ = sceneId;

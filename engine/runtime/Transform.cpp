@@ -36,8 +36,7 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(const glm::vec3& world) {
   const Transform* p = parent();
-  localPosition_ =
-      p ? glm::vec3(glm::inverse(p->localToWorld()) * glm::vec4(world, 1.0f)) : world;
+  localPosition_ = p ? glm::vec3(glm::inverse(p->localToWorld()) * glm::vec4(world, 1.0f)) : world;
 }
 
 void Transform::setRotation(const glm::quat& world) {
@@ -45,9 +44,15 @@ void Transform::setRotation(const glm::quat& world) {
   setLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
 }
 
-glm::vec3 Transform::forward() const { return rotation() * kForward; }
-glm::vec3 Transform::right() const { return rotation() * kRight; }
-glm::vec3 Transform::up() const { return rotation() * kUp; }
+glm::vec3 Transform::forward() const {
+  return rotation() * kForward;
+}
+glm::vec3 Transform::right() const {
+  return rotation() * kRight;
+}
+glm::vec3 Transform::up() const {
+  return rotation() * kUp;
+}
 
 void Transform::lookAt(const glm::vec3& worldTarget) {
   setRotation(lookRotation(worldTarget - position()));

@@ -23,7 +23,9 @@ World::~World() {
   if (gCurrent == this) gCurrent = previous_;
 }
 
-World* World::current() { return gCurrent; }
+World* World::current() {
+  return gCurrent;
+}
 
 void World::step(double unscaledDelta) {
   scenes_.applyPending(*this);
@@ -72,7 +74,8 @@ void World::attachRoots(std::vector<std::unique_ptr<GameObject>> roots) {
 
 GameObject* World::instantiate(std::string_view templateName, const glm::vec3& position,
                                const glm::quat& rotation) {
-  std::unique_ptr<GameObject> copy = templateFactory_ ? templateFactory_(templateName, *this) : nullptr;
+  std::unique_ptr<GameObject> copy =
+      templateFactory_ ? templateFactory_(templateName, *this) : nullptr;
   if (!copy) {
     log_.warning("no template \"" + std::string(templateName) + "\" to copy");
     return nullptr;
@@ -91,7 +94,8 @@ void World::destroy(GameObject& object, double delay) {
 }
 
 void World::destroy(Component& component, double delay) {
-  if (&component == &component.gameObject().transform()) return;  // a Transform goes with its object
+  if (&component == &component.gameObject().transform())
+    return;  // a Transform goes with its object
   pendingDestroy_.push_back({Handle<Object>(&component), time_.time() + std::max(0.0, delay)});
 }
 
@@ -109,7 +113,8 @@ GameObject* World::findWithTag(std::string_view tag) const {
     stack.pop_back();
     if (!o->activeInHierarchy()) continue;
     if (o->tag_ == tag) return const_cast<GameObject*>(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      stack.push_back(it->get());
   }
   return nullptr;
 }
@@ -243,7 +248,8 @@ void World::runDestroyPass() {
 }
 
 std::unique_ptr<GameObject> World::detachRoot(GameObject& root) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
+  auto it =
+      std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   roots_.erase(it);
@@ -286,7 +292,8 @@ void World::forgetComponent(Component& c) {
     c.updateSlot_ = -1;
     ++updateHoles_;
   }
-  if (c.pendingStart_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+  if (c.pendingStart_)
+    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
   c.live_ = false;
 }
 

@@ -22,7 +22,8 @@ class AudioClipsTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(file_.parent_path()); }
 
-  fs::path file_ = fs::temp_directory_path() / ("hc-audio-clips-" + std::to_string(::getpid())) / "clips.json";
+  fs::path file_ =
+      fs::temp_directory_path() / ("hc-audio-clips-" + std::to_string(::getpid())) / "clips.json";
   Log log_;
 };
 

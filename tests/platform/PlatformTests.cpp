@@ -40,7 +40,8 @@ TEST(HeadlessPlatform, ReachabilityIsSettable) {
 }
 
 TEST(Platform, ACleanQuitSavesTheStore) {
-  const fs::path dir = fs::temp_directory_path() / ("hc-platform-quit-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("hc-platform-quit-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   Log log;
   {
