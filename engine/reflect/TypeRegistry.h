@@ -28,6 +28,20 @@ class DecodeContext {
   virtual const TypeRegistry& registry() const = 0;
 };
 
+// For values that may not name other objects (placements, test data):
+// any reference is refused.
+class NoReferences final : public DecodeContext {
+ public:
+  explicit NoReferences(const TypeRegistry& registry) : registry_(registry) {}
+  GameObject& findObject(std::string_view path) const override {
+    throw FieldError("no object can be referred to here (\"" + std::string(path) + "\")");
+  }
+  const TypeRegistry& registry() const override { return registry_; }
+
+ private:
+  const TypeRegistry& registry_;
+};
+
 struct FieldInfo {
   std::string name;
   std::function<void(Component&, const nlohmann::json&, const DecodeContext&)> set;

@@ -72,19 +72,6 @@ class BuildContext final : public DecodeContext {
   const World& world_;
 };
 
-// For plain values that never name other objects.
-class NoReferences final : public DecodeContext {
- public:
-  explicit NoReferences(const TypeRegistry& registry) : registry_(registry) {}
-  GameObject& findObject(std::string_view) const override {
-    throw FieldError("a reference is not allowed here");
-  }
-  const TypeRegistry& registry() const override { return registry_; }
-
- private:
-  const TypeRegistry& registry_;
-};
-
 glm::vec3 readVec3(const nlohmann::json& j, const std::string& file, const std::string& pointer) {
   static const TypeRegistry kNoTypes;
   glm::vec3 v;

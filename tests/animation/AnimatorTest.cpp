@@ -144,23 +144,11 @@ TEST(AnimatorHelpersTest, AnEmptyHandleDoesNothing) {
   EXPECT_FLOAT_EQ(GetFloat(none, "Speed"), 0.0f);
 }
 
-class NoObjects : public DecodeContext {
- public:
-  explicit NoObjects(const TypeRegistry& r) : registry_(r) {}
-  GameObject& findObject(std::string_view path) const override {
-    throw FieldError("no object " + std::string(path));
-  }
-  const TypeRegistry& registry() const override { return registry_; }
-
- private:
-  const TypeRegistry& registry_;
-};
-
 TEST_F(AnimatorTest, SceneDataDeclaresTheGraph) {
   TypeRegistry registry;
   registerAnimationTypes(registry);
   const TypeInfo& type = *registry.find("Animator");
-  const NoObjects ctx(registry);
+  const NoReferences ctx(registry);
   type.field("states")->set(animator, nlohmann::json{"Closed", "Open"}, ctx);
   type.field("defaultState")->set(animator, "Open", ctx);
   type.field("triggers")->set(animator, nlohmann::json{"Shut"}, ctx);

@@ -10,18 +10,6 @@
 namespace hc {
 namespace {
 
-class NoObjects : public DecodeContext {
- public:
-  explicit NoObjects(const TypeRegistry& r) : registry_(r) {}
-  GameObject& findObject(std::string_view path) const override {
-    throw FieldError("no object " + std::string(path));
-  }
-  const TypeRegistry& registry() const override { return registry_; }
-
- private:
-  const TypeRegistry& registry_;
-};
-
 // The names scene files use.
 TEST(NavigationTypesTest, RegistersTheSceneFieldNames) {
   TypeRegistry registry;
@@ -37,7 +25,7 @@ TEST(NavigationTypesTest, RegistersTheSceneFieldNames) {
   World world;  // an agent without a navigation system only warns
   GameObject& o = world.createObject("Agent");
   auto& component = static_cast<NavMeshAgent&>(agent->add(o));
-  agent->field("speed")->set(component, 5.5, NoObjects(registry));
+  agent->field("speed")->set(component, 5.5, NoReferences(registry));
   agent->method("Stop")->invoke(component, 0);
   EXPECT_EQ(component.speed, 5.5f);
   EXPECT_TRUE(component.isStopped);
