@@ -3,16 +3,16 @@
 # on to the game (see ./run.sh --help). Without a display it says so and plays
 # the headless demo instead.
 set -euo pipefail
-cd "$(dirname "$0")"
+here="$(cd "$(dirname "$0")" && pwd)"
 
-./scripts/install-deps.sh >/dev/null
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target housecaper >/dev/null
-game=build/app/housecaper
+"$here/scripts/install-deps.sh" >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j"$(nproc)" --target housecaper >/dev/null
+game="$here/build/app/housecaper"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]] \
    && [[ " $* " != *" --scenario "* ]] && [[ " $* " != *" --help "* ]]; then
   echo "No display found: playing the headless autoplay demo instead (it prints what happens)."
-  exec "$game" --scenario assets/walkthroughs/demo.scenario --log "$@"
+  exec "$game" --scenario "$here/assets/walkthroughs/demo.scenario" --log "$@"
 fi
 exec "$game" "$@"
