@@ -140,7 +140,7 @@ std::string usageText() {
   --headless          run without a window (no drawing, no sound)
   --scene NAME        start in scene NAME instead of the first scene
   --frames N          headless: stop after N frames
-  --seconds T         headless: stop after T seconds of game time
+  --seconds T         headless: stop after T seconds of frames (default 10)
   --dt S              length of one headless frame in seconds (default 1/60)
   --seed N            seed of the random generator (default 1)
   --data-dir DIR      keep the saved progress in DIR
