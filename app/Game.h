@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/platform/Platform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
+#include "engine/services/AdsProvider.h"
 
 namespace hc {
 
-class AdsProvider;
-class AudioBackend;
 class Input;
-class Platform;
 class SceneFiles;
 class Store;
 

@@ -1,0 +1,87 @@
+#include "app/ScenarioRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/Game.h"
+#include "app/HeadlessBackends.h"
+
+namespace hc {
+namespace {
+
+class ScenarioRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { freshGame(); }
+  void freshGame() {
+    game_.reset();
+    std::filesystem::remove_all(dataDir_);
+    out_.str("");
+    GameConfig config;
+    config.assetsDir = HC_ASSETS_DIR;
+    config.dataDir = dataDir_;
+    game_ = std::make_unique<Game>(config, headlessBackends);
+  }
+  void TearDown() override {
+    game_.reset();
+    std::filesystem::remove_all(dataDir_);
+  }
+  int run(const std::vector<std::string>& lines) {
+    ScenarioRunner runner(*game_, 1.0 / 60.0, out_);
+    return runner.runLines(lines, HC_ASSETS_DIR, "test.scenario");
+  }
+
+  const std::filesystem::path dataDir_ =
+      std::filesystem::temp_directory_path() / ("hc-scenario-" + std::to_string(::getpid()));
+  std::unique_ptr<Game> game_;
+  std::ostringstream out_;
+};
+
+TEST_F(ScenarioRunnerTest, PassingScriptSaysHowManyLinesPassed) {
+  EXPECT_EQ(
+      run({"# comment", "", "store set level 4", "store expect level 4", "store expect level 3..5",
+           "store expect privacy missing", "load GamePlay", "expect scene GamePlay",
+           "expect log-count \"level *\" 2", "expect field GameFlow#LevelManager.curLevel 4"}),
+      0);
+  EXPECT_EQ(out_.str(), "test.scenario: 8 passed, 0 failed\n");
+}
+
+TEST_F(ScenarioRunnerTest, FirstFailureNamesTheLineAndWhatWasSeen) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string report;
+  };
+  const Case cases[] = {
+      {{"load GamePlay", "expect active Nowhere"},
+       "test.scenario:2: expect active Nowhere\n  expected active, but \"Nowhere\" is missing\n"},
+      {{"store set score 5", "store expect score 6"},
+       "test.scenario:2: store expect score 6\n  expected \"score\" to hold 6, it holds 5\n"},
+      {{"store expect level 1"},
+       "test.scenario:1: store expect level 1\n  expected \"level\" to hold 1, it holds nothing\n"},
+      {{"load GamePlay", "expect field GameFlow#GameManager.isOver true"},
+       "test.scenario:2: expect field GameFlow#GameManager.isOver true\n  expected true, seen "
+       "false\n"},
+      {{"load GamePlay", "click Canvas/pnPause/btnResume"},
+       "test.scenario:2: click Canvas/pnPause/btnResume\n  the button \"Canvas/pnPause/btnResume\" "
+       "is not "
+       "clickable (hidden or switched off)\n"},
+      {{"jump around"}, "test.scenario:1: jump around\n  unknown command \"jump\"\n"},
+      {{"load Nowhere"}, "test.scenario:1: load Nowhere\n  there is no scene \"Nowhere\"\n"},
+  };
+  for (const Case& c : cases) {
+    freshGame();
+    EXPECT_EQ(run(c.lines), 1);
+    EXPECT_EQ(out_.str(), c.report);
+  }
+}
+
+TEST_F(ScenarioRunnerTest, WaitRefusesToSpinWhileTimeStandsStill) {
+  EXPECT_EQ(run({"load GamePlay", "call GameFlow#Dialoges.Dialoge1On", "wait 1"}), 1);
+  EXPECT_NE(out_.str().find("game time stood still"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hc
