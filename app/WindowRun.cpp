@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/HeadlessBackends.h"
 #include "app/Runs.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -9,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputEvents.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/Store.h"
 #include "engine/render/WindowHost.h"
 #include "engine/scene/SceneError.h"
 #include "engine/services/OfflineAdsProvider.h"
@@ -50,6 +50,13 @@ class MouseCapture {
   bool captured_ = false;
 };
 
+// Leaving the game (another window, or a phone sending the app to the
+// background) is a moment the progress must be on disk.
+bool isGoingToBackground(const SDL_Event& e) {
+  return e.type == SDL_APP_WILLENTERBACKGROUND ||
+         (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
 bool isKeyboardEvent(const SDL_Event& e) {
   return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT;
 }
@@ -82,6 +89,7 @@ int runWindow(const Options& options) {
     }
     MouseCapture mouse(*host);
     const auto feed = [&](const SDL_Event& e) {
+      if (isGoingToBackground(e)) game.store().flush();
       mouse.onEvent(e);
       if (isKeyboardEvent(e) && host->uiWantsKeyboard()) return;
       if (isMouseEvent(e) && !mouse.captured() && e.type != SDL_MOUSEBUTTONUP) return;
