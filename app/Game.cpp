@@ -4,25 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputTypes.h"
 #include "engine/navigation/NavigationSystem.h"
-#include "engine/navigation/NavigationTypes.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
-#include "engine/reflect/RuntimeTypes.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/services/AdsProvider.h"
-#include "engine/ui/UiTypes.h"
-#include "game/core/CoreTypes.h"
-#include "game/neighbour/NeighbourTypes.h"
-#include "game/player/PlayerTypes.h"
 
 namespace hc {
 
@@ -60,17 +49,7 @@ Game::~Game() {
 }
 
 void Game::registerTypes() {
-  registerRuntimeTypes(registry_);
-  registerUiTypes(registry_);
-  registerInputTypes(registry_);
-  registerAnimationTypes(registry_);
-  registerAudioTypes(registry_);
-  registerPhysicsTypes(registry_);
-  registerNavigationTypes(registry_);
-  registerRenderTypes(registry_);
-  registerCoreTypes(registry_);
-  registerPlayerTypes(registry_);
-  registerNeighbourTypes(registry_);
+  for (TypeModule module : config_.modules) module(registry_);
 }
 
 void Game::addSystems() {

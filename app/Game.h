@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/platform/Platform.h"
@@ -17,7 +18,12 @@ class Input;
 class SceneFiles;
 class Store;
 
+// The component modules of the game, in dependency order: each registers
+// its own components (see docs/adding-a-behaviour.md).
+const std::vector<TypeModule>& gameModules();
+
 struct GameConfig {
+  std::vector<TypeModule> modules = gameModules();
   std::filesystem::path assetsDir;
   std::filesystem::path dataDir;  // empty: the store's default folder
   std::uint64_t seed = 1;
@@ -36,7 +42,7 @@ struct Backends {
 // Makes the devices once the world (and so its log) exists.
 using BackendFactory = std::function<Backends(World&)>;
 
-// One run of the game: the type registry, the world with its systems and
+// One run of the game: the type registry of its modules, the world with its systems and
 // services, the store and the scene files. The window host, the headless
 // loop, the scenario runner and the tests all drive the game through this.
 class Game {

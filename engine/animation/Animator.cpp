@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <algorithm>
 #include <array>
 
@@ -141,6 +143,16 @@ bool GetBool(const Handle<Animator>& a, std::string_view name) {
 float GetFloat(const Handle<Animator>& a, std::string_view name) {
   const Animator* p = a.get();
   return p ? p->GetFloat(name) : 0.0f;
+}
+
+void Animator::registerType(TypeRegistry& r) {
+  r.add<Animator>("Animator")
+      .field("bools", &Animator::bools)
+      .field("triggers", &Animator::triggers)
+      .field("floats", &Animator::floats)
+      .field("states", &Animator::states)
+      .field("defaultState", &Animator::defaultState)
+      .field("transitions", &Animator::transitions);
 }
 
 }  // namespace hc

@@ -11,6 +11,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // Animation parameters and a small state graph, both declared in the scene:
 //
 //   {"type": "Animator",
@@ -30,6 +32,8 @@ namespace hc {
 // are reported and dropped when the animator wakes.
 class Animator final : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   std::vector<std::string> bools;
   std::vector<std::string> triggers;
   std::vector<std::string> floats;

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/World.h"
 
@@ -37,6 +39,16 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
   Stop();
+}
+
+void AudioSource::registerType(TypeRegistry& r) {
+  r.add<AudioSource>("AudioSource")
+      .field("clip", &AudioSource::clip)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("loop", &AudioSource::loop)
+      .field("volume", &AudioSource::volume)
+      .method("Play", &AudioSource::Play)
+      .method("Stop", &AudioSource::Stop);
 }
 
 }  // namespace hc

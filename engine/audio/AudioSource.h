@@ -7,12 +7,16 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 class AudioSystem;
 
 // Plays a clip at its object. Without an AudioSystem in the world it stays
 // silent and never reports playing.
 class AudioSource : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   std::string clip;         // a name from assets/audio/clips.json, or any other
   bool playOnAwake = true;  // plays each time the source comes live
   bool loop = false;

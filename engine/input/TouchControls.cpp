@@ -1,5 +1,7 @@
 #include "engine/input/TouchControls.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include "engine/input/Input.h"
 #include "engine/runtime/World.h"
 
@@ -13,6 +15,10 @@ void TouchControls::OnEnable() {
 void TouchControls::OnDisable() {
   if (shownOn_) shownOn_->controlsHidden();
   shownOn_ = nullptr;
+}
+
+void TouchControls::registerType(TypeRegistry& r) {
+  r.add<TouchControls>("TouchControls");
 }
 
 }  // namespace hc

@@ -4,6 +4,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 class Input;
 
 // The on-screen control layer of a level (the "Playerthings" object). While
@@ -11,6 +13,8 @@ class Input;
 // as up, so hiding the controls stops the player.
 class TouchControls final : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   void OnEnable() override;
   void OnDisable() override;
 

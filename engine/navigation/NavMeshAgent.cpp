@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +60,20 @@ void NavMeshAgent::turnTowards(const glm::vec3& heading, float dt) {
   const float maxTurn = angularSpeed * dt;
   transform().setRotation(angle <= maxTurn ? wanted
                                            : slerpClamped(current, wanted, maxTurn / angle));
+}
+
+void NavMeshAgent::registerType(TypeRegistry& r) {
+  r.add<NavMeshAgent>("NavMeshAgent")
+      .field("speed", &NavMeshAgent::speed)
+      .field("acceleration", &NavMeshAgent::acceleration)
+      .field("angularSpeed", &NavMeshAgent::angularSpeed)
+      .field("radius", &NavMeshAgent::radius)
+      .field("height", &NavMeshAgent::height)
+      .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+      .field("isStopped", &NavMeshAgent::isStopped)
+      .method("Stop", &NavMeshAgent::Stop)
+      .method("Resume", &NavMeshAgent::Resume)
+      .method("setEnabled", &NavMeshAgent::setEnabled);
 }
 
 }  // namespace hc

@@ -9,6 +9,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 class NavigationSystem;
 
 // Walks its object over the navigation mesh towards a destination, turning
@@ -22,6 +24,8 @@ class NavigationSystem;
 // outside (a teleport) likewise restarts the agent at the new place.
 class NavMeshAgent : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   float speed = 3.5f;           // top speed, m/s
   float acceleration = 8.0f;    // m/s²; also how fast it slows down when stopped
   float angularSpeed = 120.0f;  // turn rate towards the motion, degrees/s

@@ -1,5 +1,7 @@
 #include "engine/navigation/OffMeshLink.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/runtime/World.h"
 
@@ -22,6 +24,13 @@ void OffMeshLink::OnDisable() {
 void OffMeshLink::announce(bool usable) {
   if (auto* navigation = world().service<NavigationSystem>())
     navigation->setLinkUsable(*this, usable);
+}
+
+void OffMeshLink::registerType(TypeRegistry& r) {
+  r.add<OffMeshLink>("OffMeshLink")
+      .field("start", &OffMeshLink::start)
+      .field("end", &OffMeshLink::end)
+      .field("bidirectional", &OffMeshLink::bidirectional);
 }
 
 }  // namespace hc

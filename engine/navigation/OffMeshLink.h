@@ -8,6 +8,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 class GameObject;
 
 // A way between two spots the walkable surface does not join (a climb onto a
@@ -17,6 +19,8 @@ class GameObject;
 // scene, so a scene opens or closes it by switching the object.
 class OffMeshLink : public Component {
  public:
+  static void registerType(TypeRegistry& r);
+
   Handle<GameObject> start;
   Handle<GameObject> end;
   bool bidirectional = true;  // else only from start to end

@@ -1,5 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <algorithm>
 
 #include <glm/common.hpp>
@@ -15,6 +17,13 @@ std::unique_ptr<btCollisionShape> makeCapsuleShape(float radius, float height) {
 std::unique_ptr<btCollisionShape> CapsuleCollider::buildShape(const glm::vec3& scale) const {
   const glm::vec3 s = glm::abs(scale);
   return makeCapsuleShape(radius * std::max(s.x, s.z), height * s.y);
+}
+
+void CapsuleCollider::registerType(TypeRegistry& r) {
+  r.add<CapsuleCollider>("CapsuleCollider")
+      .base<Collider>(r)
+      .field("radius", &CapsuleCollider::radius)
+      .field("height", &CapsuleCollider::height);
 }
 
 }  // namespace hc

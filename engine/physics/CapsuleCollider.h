@@ -4,10 +4,14 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // An upright capsule along the object's y axis; `height` is the full length
 // including both caps (never less than the diameter).
 class CapsuleCollider final : public Collider {
  public:
+  static void registerType(TypeRegistry& r);
+
   float radius = 0.5f;
   float height = 2.0f;
 

@@ -1,5 +1,7 @@
 #include "engine/physics/CharacterController.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include "engine/physics/CapsuleMover.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/World.h"
@@ -26,6 +28,16 @@ void CharacterController::Move(glm::vec3 displacement) {
   const MoveResult result = mover.move(t.position() + center, displacement, grounded_);
   t.setPosition(result.center - center);
   grounded_ = result.grounded;
+}
+
+void CharacterController::registerType(TypeRegistry& r) {
+  r.add<CharacterController>("CharacterController")
+      .field("radius", &CharacterController::radius)
+      .field("height", &CharacterController::height)
+      .field("center", &CharacterController::center)
+      .field("stepOffset", &CharacterController::stepOffset)
+      .field("slopeLimit", &CharacterController::slopeLimit)
+      .field("skinWidth", &CharacterController::skinWidth);
 }
 
 }  // namespace hc

@@ -6,6 +6,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 
 // The player's capsule mover: an upright capsule that moves only when told to
@@ -17,6 +19,8 @@ class PhysicsWorld;
 // the sizes are read as it goes live.
 class CharacterController final : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   float radius = 0.5f;
   float height = 2.0f;       // full length of the capsule
   glm::vec3 center{0.0f};    // capsule middle, from the object's position

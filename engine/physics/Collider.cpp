@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 
 #include "engine/physics/BulletMath.h"
@@ -39,6 +41,14 @@ void Collider::appendTriangles(TriangleMesh& out) const {
     out.vertices.push_back(origin + rotation * toGlm(hull.getVertexPointer()[i]));
   for (int i = 0; i < hull.numIndices(); ++i)
     out.indices.push_back(base + hull.getIndexPointer()[i]);
+}
+
+void Collider::registerType(TypeRegistry& r) {
+  // Collider has no shape of its own: it is registered for its shared fields
+  // (and so that references may name any collider as "#Collider").
+  r.add<Collider>("Collider")
+      .field("center", &Collider::center)
+      .field("isTrigger", &Collider::isTrigger);
 }
 
 }  // namespace hc

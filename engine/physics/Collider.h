@@ -12,6 +12,8 @@ class btCollisionShape;
 
 namespace hc {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 
 // Base of the collision shapes. A collider on an object without a Rigidbody
@@ -22,6 +24,8 @@ class PhysicsWorld;
 // to apply a change.
 class Collider : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   glm::vec3 center{0.0f};  // in the object's local frame
   bool isTrigger = false;
 

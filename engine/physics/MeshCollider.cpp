@@ -1,5 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include "engine/physics/BulletMath.h"
 #include "engine/runtime/World.h"
 
@@ -51,6 +53,13 @@ void MeshCollider::appendTriangles(TriangleMesh& out) const {
   for (const glm::vec3& v : vertices)
     out.vertices.push_back(glm::vec3(toWorld * glm::vec4(v + center, 1.0f)));
   for (int i : indices) out.indices.push_back(base + static_cast<std::uint32_t>(i));
+}
+
+void MeshCollider::registerType(TypeRegistry& r) {
+  r.add<MeshCollider>("MeshCollider")
+      .base<Collider>(r)
+      .field("vertices", &MeshCollider::vertices)
+      .field("indices", &MeshCollider::indices);
 }
 
 }  // namespace hc

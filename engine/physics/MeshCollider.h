@@ -6,10 +6,14 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // A static triangle mesh (walls and furniture of odd shape). It never joins a
 // Rigidbody; on an object with one it stays a static collider.
 class MeshCollider final : public Collider {
  public:
+  static void registerType(TypeRegistry& r);
+
   std::vector<glm::vec3> vertices;  // local frame
   std::vector<int> indices;         // three per triangle
 

@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/World.h"
@@ -39,6 +41,14 @@ void Rigidbody::setVelocity(glm::vec3 velocity) {
   if (!body_ || isKinematic_) return;
   body_->setLinearVelocity(toBt(velocity));
   body_->activate(true);
+}
+
+void Rigidbody::registerType(TypeRegistry& r) {
+  r.add<Rigidbody>("Rigidbody")
+      .property("mass", &Rigidbody::mass, &Rigidbody::setMass)
+      .property("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity)
+      .property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setKinematic)
+      .property("velocity", &Rigidbody::velocity, &Rigidbody::setVelocity);
 }
 
 }  // namespace hc

@@ -8,6 +8,8 @@ class btRigidBody;
 
 namespace hc {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 
 // Makes its object move under physics, with the convex colliders on the same
@@ -16,6 +18,8 @@ class PhysicsWorld;
 // after each step (setting the Transform of a dynamic body teleports it).
 class Rigidbody final : public Component {
  public:
+  static void registerType(TypeRegistry& r);
+
   void OnEnable() override;
   void OnDisable() override;
 

@@ -14,6 +14,20 @@ const MethodInfo* TypeInfo::method(std::string_view methodName) const {
   return nullptr;
 }
 
+TypeInfo& TypeRegistry::insert(std::unique_ptr<TypeInfo> info) {
+  if (find(info->name))
+    throw RegistrationError("component type \"" + info->name +
+                            "\" is registered twice; each name may name one class");
+  if (const TypeInfo* same = find(info->type))
+    throw RegistrationError("component type \"" + info->name +
+                            "\" is the class already registered as \"" + same->name + "\"");
+  TypeInfo& ref = *info;
+  byName_[ref.name] = &ref;
+  byType_[ref.type] = &ref;
+  types_.push_back(std::move(info));
+  return ref;
+}
+
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   return it == byName_.end() ? nullptr : it->second;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -71,9 +72,21 @@ struct TypeInfo {
 template <class T>
 class TypeBuilder;
 
-// Component types by name, with their fields and bindable methods.
+// Thrown when a type is registered a second time: two components under one
+// scene name, or one class under two names, would make scene files ambiguous.
+class RegistrationError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Component types by name, with their fields and bindable methods. Each
+// component registers itself (a static registerType next to its class), and
+// each module lists its components in one function of this shape.
+using TypeModule = void (*)(TypeRegistry&);
+
 class TypeRegistry {
  public:
+  // Throws RegistrationError when the name or the class is already registered.
   template <class T>
   TypeBuilder<T> add(std::string name);
 
@@ -90,6 +103,7 @@ class TypeRegistry {
  private:
   template <class T>
   friend class TypeBuilder;
+  TypeInfo& insert(std::unique_ptr<TypeInfo> info);
   std::vector<std::unique_ptr<TypeInfo>> types_;
   std::unordered_map<std::string, TypeInfo*> byName_;
   std::unordered_map<std::type_index, TypeInfo*> byType_;
@@ -102,9 +116,9 @@ class TypeRegistry {
 namespace hc {
 
 // Registration of one component type:
-//   registry.add<GameManager>("GameManager")
-//       .field("pnPause", &GameManager::pnPause)
-//       .method("btn_pause", &GameManager::btn_pause);
+//   registry.add<AudioSource>("AudioSource")
+//       .field("volume", &AudioSource::volume)
+//       .method("Play", &AudioSource::Play);
 template <class T>
 class TypeBuilder {
  public:
@@ -198,11 +212,7 @@ TypeBuilder<T> TypeRegistry::add(std::string name) {
   if constexpr (std::is_default_constructible_v<T> && !std::is_same_v<T, Transform>)
     info->add = [](GameObject& o) -> Component& { return o.AddComponent<T>(); };
   info->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-  TypeInfo& ref = *info;
-  byName_[name] = &ref;
-  byType_[ref.type] = &ref;
-  types_.push_back(std::move(info));
-  return TypeBuilder<T>(ref);
+  return TypeBuilder<T>(insert(std::move(info)));
 }
 
 }  // namespace hc

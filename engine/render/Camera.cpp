@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/LiveComponents.h"
@@ -22,6 +24,15 @@ Camera* activeCamera(const World& world) {
   for (Camera* c : liveComponents<Camera>(world))
     if (!best || c->depth > best->depth) best = c;
   return best;
+}
+
+void Camera::registerType(TypeRegistry& r) {
+  r.add<Camera>("Camera")
+      .field("fieldOfView", &Camera::fieldOfView)
+      .field("near", &Camera::nearPlane)
+      .field("far", &Camera::farPlane)
+      .field("depth", &Camera::depth)
+      .field("background", &Camera::background);
 }
 
 }  // namespace hc

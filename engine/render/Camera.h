@@ -7,6 +7,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 class World;
 
 // A view into the scene from its object's placement, looking along forward
@@ -14,6 +16,8 @@ class World;
 // switching on a camera object with a higher depth takes over the view.
 class Camera : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearPlane = 0.05f;
   float farPlane = 500.0f;

@@ -9,6 +9,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 enum class LightType { Directional, Point, Spot };
 
 template <>
@@ -20,6 +22,8 @@ struct EnumNames<LightType> {
 // the object's forward (-z); point and spot lights fade out at `range`.
 class Light : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   LightType type = LightType::Directional;
   glm::vec4 color{1.0f, 0.97f, 0.9f, 1.0f};
   float intensity = 1.0f;

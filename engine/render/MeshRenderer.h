@@ -10,6 +10,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 enum class MeshShape { Box, Cylinder, Sphere, Capsule };
 
 template <>
@@ -22,6 +24,8 @@ struct EnumNames<MeshShape> {
 // it is not drawn.
 class MeshRenderer : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   MeshShape shape = MeshShape::Box;
   glm::vec3 size{1.0f};
   glm::vec4 color{0.8f, 0.8f, 0.8f, 1.0f};

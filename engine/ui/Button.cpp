@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace hc {
 
 bool Button::Press() {
@@ -8,6 +10,13 @@ bool Button::Press() {
   const Bindings bindings = onClick;
   Invoke(bindings);
   return true;
+}
+
+void Button::registerType(TypeRegistry& r) {
+  r.add<Button>("Button")
+      .base<UIElement>(r)
+      .field("label", &Button::label)
+      .field("onClick", &Button::onClick);
 }
 
 }  // namespace hc

@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace hc {
 
 void InputField::setText(std::string value) {
@@ -16,6 +18,14 @@ void InputField::setText(std::string value) {
     }
   }
   text = std::move(value);
+}
+
+void InputField::registerType(TypeRegistry& r) {
+  r.add<InputField>("InputField")
+      .base<UIElement>(r)
+      .field("text", &InputField::text)
+      .field("placeholder", &InputField::placeholder)
+      .field("characterLimit", &InputField::characterLimit);
 }
 
 }  // namespace hc

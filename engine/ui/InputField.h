@@ -6,9 +6,13 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // A single-line text input; the game reads `text`.
 class InputField : public UIElement {
  public:
+  static void registerType(TypeRegistry& r);
+
   std::string text;
   std::string placeholder;
   int characterLimit = 32;

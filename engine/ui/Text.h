@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "engine/runtime/Handle.h"
 #include "engine/ui/UIElement.h"
 
 namespace hc {
 
+class TypeRegistry;
+
 class Text : public UIElement {
  public:
+  static void registerType(TypeRegistry& r);
+
   std::string text;
   float fontSize = 24.0f;
   bool centered = false;

@@ -1,6 +1,5 @@
 #include "engine/ui/UiTypes.h"
 
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -9,20 +8,12 @@
 namespace hc {
 
 void registerUiTypes(TypeRegistry& r) {
-  auto element = [](auto builder) {
-    builder.field("rect", &UIElement::rect).field("color", &UIElement::color);
-  };
-  element(r.add<Image>("Image").field("sprite", &Image::sprite));
-  element(r.add<Text>("Text")
-              .field("text", &Text::text)
-              .field("fontSize", &Text::fontSize)
-              .field("centered", &Text::centered));
-  element(
-      r.add<Button>("Button").field("label", &Button::label).field("onClick", &Button::onClick));
-  element(r.add<InputField>("InputField")
-              .field("text", &InputField::text)
-              .field("placeholder", &InputField::placeholder)
-              .field("characterLimit", &InputField::characterLimit));
+  // Bases first: their kinds take over their fields.
+  UIElement::registerType(r);
+  Image::registerType(r);
+  Text::registerType(r);
+  Button::registerType(r);
+  InputField::registerType(r);
 }
 
 }  // namespace hc

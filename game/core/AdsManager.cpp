@@ -1,5 +1,7 @@
 #include "game/core/AdsManager.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include "engine/platform/Store.h"
 #include "engine/services/AdsProvider.h"
 #include "game/core/GameManager.h"
@@ -56,6 +58,19 @@ void AdsManager::CompleteMethod(bool completed) {
   if (store->getInt("SkipLevel", 0) != 1) return;
   store->setInt("SkipLevel", 0);
   if (GameManager* gm = GameManager::instance.get()) gm->LevelComplete();
+}
+
+void AdsManager::registerType(TypeRegistry& r) {
+  r.add<AdsManager>("AdsManager")
+      .method("ShowBanner", &AdsManager::ShowBanner)
+      .method("HideBanner", &AdsManager::HideBanner)
+      .method("ShowInterstitial", &AdsManager::ShowInterstitial)
+      .method("ShowRewardedVideo", &AdsManager::ShowRewardedVideo)
+      .method("CompleteMethod", &AdsManager::CompleteMethod);
+}
+
+void InitializePlaymakerAds::registerType(TypeRegistry& r) {
+  r.add<InitializePlaymakerAds>("InitializePlaymakerAds");
 }
 
 }  // namespace hc

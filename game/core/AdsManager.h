@@ -5,11 +5,14 @@
 namespace hc {
 
 class AdsProvider;
+class TypeRegistry;
 
 // The game's facade over the advertising package. The first one created lives
 // for the whole run; a copy that arrives with a later scene removes itself.
 class AdsManager : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   static inline Handle<AdsManager> instance;
 
   void Awake() override;
@@ -26,6 +29,9 @@ class AdsManager : public Behaviour {
 };
 
 // Carried by the menu's ads object; does nothing.
-class InitializePlaymakerAds : public Behaviour {};
+class InitializePlaymakerAds : public Behaviour {
+ public:
+  static void registerType(TypeRegistry& r);
+};
 
 }  // namespace hc

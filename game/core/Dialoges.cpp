@@ -1,5 +1,7 @@
 #include "game/core/Dialoges.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include "game/core/Preferences.h"
 
 namespace hc {
@@ -30,6 +32,19 @@ void Dialoges::Dialogesoff() {
   Deactivate(Dialouge2);
   Deactivate(Dialouge3);
   if (levelHasFourth()) Deactivate(Dialouge4);
+}
+
+void Dialoges::registerType(TypeRegistry& r) {
+  r.add<Dialoges>("Dialoges")
+      .field("Dialouge1", &Dialoges::Dialouge1)
+      .field("Dialouge2", &Dialoges::Dialouge2)
+      .field("Dialouge3", &Dialoges::Dialouge3)
+      .field("Dialouge4", &Dialoges::Dialouge4)
+      .method("Dialoge1On", &Dialoges::Dialoge1On)
+      .method("Dialoge2On", &Dialoges::Dialoge2On)
+      .method("Dialoge3On", &Dialoges::Dialoge3On)
+      .method("Dialoge4On", &Dialoges::Dialoge4On)
+      .method("Dialogesoff", &Dialoges::Dialogesoff);
 }
 
 }  // namespace hc

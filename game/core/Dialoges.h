@@ -4,10 +4,14 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // The level's story pop-ups. Opening one freezes the game (time scale 0)
 // until the close button releases it. Only level 6 has a fourth pop-up.
 class Dialoges : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   static inline Handle<Dialoges> instance;
 
   Handle<GameObject> Dialouge1;

@@ -1,5 +1,7 @@
 #include "game/core/GameManager.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
@@ -134,6 +136,32 @@ void GameManager::LevelSkip() {
 void GameManager::AdsNotAvai() {
   Deactivate(InternetNotAvailable);
   Deactivate(AdsNotAvailable);
+}
+
+void GameManager::registerType(TypeRegistry& r) {
+  r.add<GameManager>("GameManager")
+      .field("pnLevelComplete", &GameManager::pnLevelComplete)
+      .field("pnGamePlay", &GameManager::pnGamePlay)
+      .field("pnGameOver", &GameManager::pnGameOver)
+      .field("pnPause", &GameManager::pnPause)
+      .field("nextButton", &GameManager::nextButton)
+      .field("levelManager", &GameManager::levelManager)
+      .field("levelComp", &GameManager::levelComp)
+      .field("GameComp", &GameManager::GameComp)
+      .field("InternetNotAvailable", &GameManager::InternetNotAvailable)
+      .field("AdsNotAvailable", &GameManager::AdsNotAvailable)
+      .readOnly("isCompleted", &GameManager::completed)
+      .readOnly("isOver", &GameManager::over)
+      .method("LevelComplete", &GameManager::LevelComplete)
+      .method("GameOver", &GameManager::GameOver)
+      .method("btn_Next", &GameManager::btn_Next)
+      .method("btn_MainMenu", &GameManager::btn_MainMenu)
+      .method("btn_Replay", &GameManager::btn_Replay)
+      .method("btn_pause", &GameManager::btn_pause)
+      .method("btn_resume", &GameManager::btn_resume)
+      .method("btn_moreFun", &GameManager::btn_moreFun)
+      .method("LevelSkip", &GameManager::LevelSkip)
+      .method("AdsNotAvai", &GameManager::AdsNotAvai);
 }
 
 }  // namespace hc

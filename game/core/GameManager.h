@@ -7,11 +7,15 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // The controller of a level in play: its panels and buttons, and the two
 // entry points through which everything else ends a level. The first of
 // LevelComplete() and GameOver() decides the outcome; later calls change nothing.
 class GameManager : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   static inline Handle<GameManager> instance;
 
   Handle<GameObject> pnLevelComplete;

@@ -1,5 +1,7 @@
 #include "game/core/LevelManager.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <algorithm>
 #include <string>
 
@@ -43,6 +45,17 @@ void LevelManager::placePlayer(std::size_t index, bool creationStep) {
   Player->transform().setPosition(spawn->transform().position());
   Player->transform().setRotation(spawn->transform().rotation());
   if (mover) mover->setEnabled(true);
+}
+
+void LevelManager::registerType(TypeRegistry& r) {
+  r.add<LevelManager>("LevelManager")
+      .field("Levels", &LevelManager::Levels)
+      .field("Player", &LevelManager::Player)
+      .field("respawnPlayer", &LevelManager::respawnPlayer)
+      .field("playerSpawns", &LevelManager::playerSpawns)
+      .field("testLevel", &LevelManager::testLevel)
+      .field("testLevelNum", &LevelManager::testLevelNum)
+      .readOnly("curLevel", &LevelManager::activatedLevel);
 }
 
 }  // namespace hc

@@ -7,11 +7,15 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // Turns on the current level's object group in the gameplay scene and puts
 // the player at that level's spawn point. Runs its activation twice: when
 // created and again on its first frame.
 class LevelManager : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   std::vector<Handle<GameObject>> Levels;  // element N-1 is level N's group
   Handle<GameObject> Player;
   bool respawnPlayer = false;

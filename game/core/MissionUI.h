@@ -8,10 +8,14 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // The mission briefing: open at the start of every level with the level's
 // objective; it does not freeze the game.
 class MissionUI : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   Handle<Text> txtMission;
   Handle<GameObject> panelMission;
   std::vector<std::string> missions;  // element N-1 for level N

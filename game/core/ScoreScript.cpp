@@ -1,5 +1,7 @@
 #include "game/core/ScoreScript.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <string>
 
 #include "engine/platform/Store.h"
@@ -37,6 +39,17 @@ void ScoreScript::NewRandomObject() {
   curentindex = drawn;
   Activate(scoreobjects[static_cast<std::size_t>(curentindex)]);
   Coinsadd();
+}
+
+void ScoreScript::registerType(TypeRegistry& r) {
+  r.add<ScoreScript>("ScoreScript")
+      .field("scoreobjects", &ScoreScript::scoreobjects)
+      .field("score", &ScoreScript::score)
+      .field("currentscore", &ScoreScript::currentscore)
+      .field("textScore", &ScoreScript::textScore)
+      .readOnly("curentindex", &ScoreScript::shownIndex)
+      .method("Coinsadd", &ScoreScript::Coinsadd)
+      .method("NewRandomObject", &ScoreScript::NewRandomObject);
 }
 
 }  // namespace hc

@@ -8,10 +8,14 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // The coin counter: shows the coin total from the store every frame and adds
 // a random award when a level is won.
 class ScoreScript : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   static inline Handle<ScoreScript> instance;
 
   std::vector<Handle<GameObject>> scoreobjects;

@@ -1,5 +1,7 @@
 #include "game/neighbour/NeighbourAi.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -181,6 +183,35 @@ Sequence NeighbourAi::GameOve() {
   co_await Wait(kCatchToGameOver);
   if (GameManager* flow = GameManager::instance.get()) flow->GameOver();
   world().time().setTimeScale(0.0f);
+}
+
+void NeighbourAi::registerType(TypeRegistry& r) {
+  r.add<NeighbourAi>("NeighbourAi")
+      .field("enemyState", &NeighbourAi::enemyState)
+      .field("walkSpeed", &NeighbourAi::walkSpeed)
+      .field("runSpeed", &NeighbourAi::runSpeed)
+      .field("chase_Distance", &NeighbourAi::chase_Distance)
+      .field("current_Chase_Distance", &NeighbourAi::current_Chase_Distance)
+      .field("attack_Distance", &NeighbourAi::attack_Distance)
+      .field("chase_After_Attack_Distance", &NeighbourAi::chase_After_Attack_Distance)
+      .field("patrol_Radius_Minimum", &NeighbourAi::patrol_Radius_Minimum)
+      .field("patrol_Radius_max", &NeighbourAi::patrol_Radius_max)
+      .field("patrol_for_this_time", &NeighbourAi::patrol_for_this_time)
+      .field("wait_before_attack", &NeighbourAi::wait_before_attack)
+      .field("AttackCamera", &NeighbourAi::AttackCamera)
+      .field("isEnemyFeelFear", &NeighbourAi::isEnemyFeelFear)
+      .field("EnemyNewDestination", &NeighbourAi::EnemyNewDestination)
+      .field("IsEnemy", &NeighbourAi::IsEnemy)
+      .field("OffmeshLinks", &NeighbourAi::OffmeshLinks)
+      .readOnly("patrol_Timer", &NeighbourAi::patrolTimer)
+      .readOnly("attack_Timer", &NeighbourAi::attackTimer)
+      .method("Patrolll", &NeighbourAi::Patrolll)
+      .method("Chasee", &NeighbourAi::Chasee)
+      .method("Attack", &NeighbourAi::Attack)
+      .method("SetNewRandomDestination", &NeighbourAi::SetNewRandomDestination)
+      .method("TurnOnAttackPoint", &NeighbourAi::TurnOnAttackPoint)
+      .method("TurnOffAttackPoint", &NeighbourAi::TurnOffAttackPoint)
+      .method("setEnabled", &NeighbourAi::setEnabled);
 }
 
 }  // namespace hc

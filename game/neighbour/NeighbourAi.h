@@ -7,6 +7,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 class Animator;
 class NavMeshAgent;
 
@@ -25,6 +27,8 @@ struct EnumNames<NeighbourAii> {
 // Other components steer it through `instance` and its public fields.
 class NeighbourAi : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   static inline Handle<NeighbourAi> instance;
 
   NeighbourAii enemyState = NeighbourAii::PATROL;

@@ -1,5 +1,7 @@
 #include "game/neighbour/PlayerFollower.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <glm/geometric.hpp>
 
 #include "engine/animation/Animator.h"
@@ -56,6 +58,19 @@ void PlayerFollower::CheckKid() {
 Sequence PlayerFollower::AllowThisObject() {
   co_await Wait(kGoodbyeDelay);
   ++numm;
+}
+
+void PlayerFollower::registerType(TypeRegistry& r) {
+  r.add<PlayerFollower>("PlayerFollower")
+      .field("ThePlayer", &PlayerFollower::ThePlayer)
+      .field("AllowDistance", &PlayerFollower::AllowDistance)
+      .field("TheNpc", &PlayerFollower::TheNpc)
+      .field("FollowSpeed", &PlayerFollower::FollowSpeed)
+      .readOnly("currentfollow_Speed", &PlayerFollower::currentFollowSpeed)
+      .readOnly("num", &PlayerFollower::checks)
+      .readOnly("numm", &PlayerFollower::goodbyes)
+      .method("CheckKid", &PlayerFollower::CheckKid)
+      .method("setEnabled", &PlayerFollower::setEnabled);
 }
 
 }  // namespace hc

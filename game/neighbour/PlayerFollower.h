@@ -6,12 +6,16 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 // A character that walks after the player, a fixed step per frame, and
 // idles once close. The level's goal counter calls CheckKid: the first two
 // calls let it come closer and, 2 s after each, make it wave goodbye instead
 // of following.
 class PlayerFollower : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   static inline Handle<PlayerFollower> instance;
 
   Handle<GameObject> ThePlayer;

@@ -6,6 +6,8 @@
 
 namespace hc {
 
+class TypeRegistry;
+
 class Animator;
 class CharacterController;
 class Input;
@@ -19,6 +21,8 @@ class Input;
 // the right, which is a negative turn about +y.
 class SC_FPSController : public Behaviour {
  public:
+  static void registerType(TypeRegistry& r);
+
   static inline Handle<SC_FPSController> instance;
 
   float walkingSpeed = 7.5f;

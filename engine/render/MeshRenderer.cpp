@@ -1,0 +1,14 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace hc {
+
+void MeshRenderer::registerType(TypeRegistry& r) {
+  r.add<MeshRenderer>("MeshRenderer")
+      .field("shape", &MeshRenderer::shape)
+      .field("size", &MeshRenderer::size)
+      .field("color", &MeshRenderer::color);
+}
+
+}  // namespace hc
