@@ -1,10 +1,9 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <algorithm>
 #include <array>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
 namespace hc {

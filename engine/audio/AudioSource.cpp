@@ -1,8 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include "engine/audio/AudioSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
 namespace hc {

@@ -1,8 +1,7 @@
 #include "engine/input/TouchControls.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
 namespace hc {

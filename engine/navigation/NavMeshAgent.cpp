@@ -1,13 +1,12 @@
 #include "engine/navigation/NavMeshAgent.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/MathUtil.h"
 #include "engine/runtime/World.h"
 

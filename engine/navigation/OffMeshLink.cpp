@@ -1,8 +1,7 @@
 #include "engine/navigation/OffMeshLink.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
 namespace hc {

@@ -1,10 +1,9 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <glm/common.hpp>
 
 #include "engine/physics/BulletMath.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace hc {
 

@@ -1,12 +1,11 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <algorithm>
 
 #include <glm/common.hpp>
 
 #include "engine/physics/BulletMath.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace hc {
 

@@ -1,9 +1,8 @@
 #include "engine/physics/CharacterController.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include "engine/physics/CapsuleMover.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
 namespace hc {

@@ -1,11 +1,10 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <BulletCollision/CollisionShapes/btShapeHull.h>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
 namespace hc {

@@ -1,8 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include "engine/physics/BulletMath.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
 namespace hc {

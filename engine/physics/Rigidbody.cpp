@@ -1,9 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
 namespace hc {

@@ -1,9 +1,8 @@
 #include "engine/render/Camera.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/runtime/Transform.h"
 

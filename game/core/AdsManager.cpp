@@ -1,8 +1,7 @@
 #include "game/core/AdsManager.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include "engine/platform/Store.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/services/AdsProvider.h"
 #include "game/core/GameManager.h"
 

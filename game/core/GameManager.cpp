@@ -1,10 +1,9 @@
 #include "game/core/GameManager.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/services/AdsProvider.h"
 #include "game/core/AdsManager.h"
 #include "game/core/Preferences.h"

@@ -1,11 +1,10 @@
 #include "game/core/LevelManager.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <algorithm>
 #include <string>
 
 #include "engine/physics/CharacterController.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/core/Preferences.h"
 
 namespace hc {

@@ -1,7 +1,6 @@
 #include "game/core/MissionUI.h"
 
 #include "engine/reflect/TypeRegistry.h"
-
 #include "game/core/Preferences.h"
 
 namespace hc {

@@ -1,10 +1,9 @@
 #include "game/core/ScoreScript.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <string>
 
 #include "engine/platform/Store.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace hc {
 

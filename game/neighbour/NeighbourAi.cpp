@@ -1,7 +1,5 @@
 #include "game/neighbour/NeighbourAi.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -9,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/MathUtil.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preferences.h"

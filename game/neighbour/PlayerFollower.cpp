@@ -1,10 +1,9 @@
 #include "game/neighbour/PlayerFollower.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <glm/geometric.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/MathUtil.h"
 
 namespace hc {

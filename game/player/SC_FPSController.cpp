@@ -1,7 +1,5 @@
 #include "game/player/SC_FPSController.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <algorithm>
 #include <optional>
 
@@ -11,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/MathUtil.h"
 #include "game/player/HandAnimation.h"
 
