@@ -31,10 +31,9 @@ Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
   readProjectSettings(config.assetsDir);
 
   const auto dataDir = config.dataDir.empty() ? Store::defaultDirectory() : config.dataDir;
-  store_ = std::make_unique<Store>(dataDir, world_->log());
-  world_->provide<Store>(store_.get());
+  store_ = &world_->own(std::make_unique<Store>(dataDir, world_->log()));
   world_->provide<Platform>(backends_.platform.get());
-  backends_.platform->setStore(store_.get());  // a quit from the menu flushes too
+  backends_.platform->setStore(store_);  // a quit from the menu flushes too
   world_->provide<AdsProvider>(backends_.ads.get());
   addSystems();
   if (auto* paced = dynamic_cast<System*>(backends_.ads.get())) world_->addSystem(*paced);
@@ -46,6 +45,7 @@ Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
 Game::~Game() {
   shutdown();
   world_.reset();  // components go while the systems and services they use still exist
+  backends_.platform->setStore(nullptr);  // the store went with the world
 }
 
 void Game::registerTypes() {

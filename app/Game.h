@@ -42,9 +42,10 @@ struct Backends {
 // Makes the devices once the world (and so its log) exists.
 using BackendFactory = std::function<Backends(World&)>;
 
-// One run of the game: the type registry of its modules, the world with its systems and
-// services, the store and the scene files. The window host, the headless
-// loop, the scenario runner and the tests all drive the game through this.
+// One run of the game: the type registry of its modules, the world with its
+// systems and services (the progress store among them) and the scene files.
+// The window host, the headless loop, the scenario runner and the tests all
+// drive the game through this.
 class Game {
  public:
   Game(const GameConfig& config, const BackendFactory& makeBackends);
@@ -74,8 +75,8 @@ class Game {
   GameConfig config_;
   Backends backends_;
   TypeRegistry registry_;
-  std::unique_ptr<Store> store_;
   std::unique_ptr<World> world_;
+  Store* store_ = nullptr;  // owned by the world
   std::unique_ptr<SceneFiles> sceneFiles_;
   Input* input_ = nullptr;
   std::string firstScene_ = "MainMenu";

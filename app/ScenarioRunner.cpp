@@ -13,6 +13,7 @@
 #include "engine/platform/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "game/core/StoreKeys.h"
 
 namespace hc {
 namespace {
@@ -206,6 +207,8 @@ void ScenarioRunner::load(const std::string& sceneId) {
 void ScenarioRunner::storeCommand(const std::vector<std::string>& words) {
   Store& store = game_.store();
   const std::string sub = words.size() > 1 ? words[1] : "";
+  if (words.size() > 2 && !StoreKeys::named(words[2]))
+    fail("the game keeps no store key \"" + words[2] + "\"");
   if (sub == "flush") {
     store.flush();
   } else if (sub == "clear") {

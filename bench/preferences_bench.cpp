@@ -10,12 +10,11 @@ namespace {
 
 void BM_PreferencesInstanceLevel(benchmark::State& state) {
   hc::World world;
-  hc::Store store;  // reads come from memory whether or not a file backs them
-  const char* keys[] = {"level",         "levelUnlock",  "score",        "rateUs",  "control",
-                        "swordSelected", "sword1Unlock", "sword2Unlock", "privacy", "SkipLevel"};
-  for (int i = 0; i < 10; ++i) store.setInt(keys[i], i + 1);
-  world.provide<hc::Store>(&store);
-  for (auto _ : state) benchmark::DoNotOptimize(hc::Preferences::Instance().Level());
+  // Reads come from memory whether or not a file backs the store.
+  hc::Store& store = world.own(std::make_unique<hc::Store>());
+  int value = 1;
+  for (const hc::IntKey* key : hc::StoreKeys::All) store.setInt(key->name, value++);
+  for (auto _ : state) benchmark::DoNotOptimize(hc::Preferences::Instance(world).Level());
 }
 BENCHMARK(BM_PreferencesInstanceLevel);
 

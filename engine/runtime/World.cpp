@@ -4,13 +4,11 @@
 
 namespace hc {
 namespace {
-World* gCurrent = nullptr;
 constexpr int kMaxPhysicsStepsPerFrame = 5;  // catch-up cap after a long frame
 constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
-World::World() : previous_(gCurrent) {
-  gCurrent = this;
+World::World() {
   scenes_.world_ = this;
 }
 
@@ -20,11 +18,8 @@ World::~World() {
   while (!roots_.empty()) destroyNow(*roots_.back());
   systems_.clear();
   ownedSystems_.clear();
-  if (gCurrent == this) gCurrent = previous_;
-}
-
-World* World::current() {
-  return gCurrent;
+  services_.clear();
+  while (!ownedServices_.empty()) ownedServices_.pop_back();  // the last given goes first
 }
 
 void World::step(double unscaledDelta) {

@@ -40,9 +40,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The one live world, for class-wide accessors of the game.
-  static World* current();
-
   void step(double unscaledDelta);
 
   Time& time() { return time_; }
@@ -88,6 +85,15 @@ class World {
   }
   // A system owned elsewhere (a device backend that also needs the frame loop).
   void addSystem(System& system) { systems_.push_back(&system); }
+  // A service the world owns (the progress store): it outlives every object
+  // and system of the world.
+  template <class T>
+  T& own(std::unique_ptr<T> service) {
+    T& ref = *service;
+    provide<T>(&ref);
+    ownedServices_.emplace_back(std::move(service));  // keeps T's own deleter
+    return ref;
+  }
   template <class T>
   void provide(T* service) {
     services_[std::type_index(typeid(T))] = service;
@@ -120,7 +126,6 @@ class World {
   void forgetComponent(Component& c);
   void releaseTree(GameObject& object);
 
-  World* previous_;  // a scratch world (scene checks) hands `current` back
   Time time_;
   Random random_;
   Log log_;
@@ -141,6 +146,7 @@ class World {
   std::vector<System*> systems_;
   std::vector<std::unique_ptr<System>> ownedSystems_;
   std::unordered_map<std::type_index, void*> services_;
+  std::vector<std::shared_ptr<void>> ownedServices_;
 };
 
 }  // namespace hc

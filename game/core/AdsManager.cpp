@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/services/AdsProvider.h"
 #include "game/core/GameManager.h"
+#include "game/core/StoreKeys.h"
 
 namespace hc {
 
@@ -48,14 +49,13 @@ void AdsManager::ShowRewardedVideo() {
 
 void AdsManager::CompleteMethod(bool completed) {
   Store* store = world().service<Store>();
-  if (!store) return;
   if (!completed) {
-    store->setInt("SkipLevel", 0);
+    writeKey(store, StoreKeys::SkipLevel, 0);
     return;
   }
   world().log().write("PlayerRewarded");
-  if (store->getInt("SkipLevel", 0) != 1) return;
-  store->setInt("SkipLevel", 0);
+  if (readKey(store, StoreKeys::SkipLevel) != 1) return;
+  writeKey(store, StoreKeys::SkipLevel, 0);
   if (GameManager* gm = GameManager::instance.get()) gm->LevelComplete();
 }
 

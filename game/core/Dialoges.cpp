@@ -6,7 +6,7 @@
 namespace hc {
 
 bool Dialoges::levelHasFourth() const {
-  return Preferences::Instance().Level() == kLevelWithFourthDialogue;
+  return Preferences::Instance(world()).Level() == kLevelWithFourthDialogue;
 }
 
 void Dialoges::show(int which) {

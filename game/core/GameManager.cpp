@@ -8,6 +8,7 @@
 #include "game/core/AdsManager.h"
 #include "game/core/Preferences.h"
 #include "game/core/ScoreScript.h"
+#include "game/core/StoreKeys.h"
 
 namespace hc {
 namespace {
@@ -60,7 +61,7 @@ Sequence GameManager::waitlevelComplete() {
   unlockNextLevel();
   Deactivate(pnGamePlay);
   Activate(pnLevelComplete);
-  if (Preferences::Instance().Level() >= static_cast<std::int32_t>(levelCount())) {
+  if (Preferences::Instance(world()).Level() >= static_cast<std::int32_t>(levelCount())) {
     Activate(GameComp);
     Deactivate(levelComp);
     Deactivate(nextButton);
@@ -72,7 +73,7 @@ Sequence GameManager::waitlevelComplete() {
 }
 
 void GameManager::unlockNextLevel() {
-  Preferences& prefs = Preferences::Instance();
+  Preferences prefs = Preferences::Instance(world());
   const std::int32_t unlocked = prefs.LevelUnlock();
   if (prefs.Level() == unlocked && unlocked < static_cast<std::int32_t>(levelCount()))
     prefs.setLevelUnlock(unlocked + 1);
@@ -82,7 +83,7 @@ void GameManager::unlockNextLevel() {
 
 void GameManager::btn_Next() {
   showInterstitial();
-  Preferences& prefs = Preferences::Instance();
+  Preferences prefs = Preferences::Instance(world());
   const std::int32_t level = prefs.Level();
   if (level < static_cast<std::int32_t>(levelCount())) prefs.setLevel(level + 1);
   world().scenes().LoadScene("LoadingScene");
@@ -128,7 +129,7 @@ void GameManager::LevelSkip() {
     Activate(AdsNotAvailable);
     return;
   }
-  if (Store* store = world().service<Store>()) store->setInt("SkipLevel", 1);
+  writeKey(world().service<Store>(), StoreKeys::SkipLevel, 1);
   if (AdsManager* facade = AdsManager::instance.get()) facade->ShowRewardedVideo();
 }
 

@@ -10,7 +10,7 @@
 namespace hc {
 
 void LevelManager::activate(bool creationStep) {
-  Preferences& prefs = Preferences::Instance();
+  Preferences prefs = Preferences::Instance(world());
   if (testLevel) {
     curLevel = testLevelNum;
     prefs.setLevel(testLevelNum);
@@ -20,7 +20,7 @@ void LevelManager::activate(bool creationStep) {
   const std::size_t index = levelIndex();
   if (Player && respawnPlayer) placePlayer(index, creationStep);
   if (index < Levels.size()) Activate(Levels[index]);
-  world().log().write("level " + std::to_string(Preferences::Instance().Level()));
+  world().log().write("level " + std::to_string(Preferences::Instance(world()).Level()));
 }
 
 // The store may hold a level the game never writes (an old or edited save);

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Store.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/core/StoreKeys.h"
 
 namespace hc {
 
@@ -13,7 +14,7 @@ void ScoreScript::Start() {
 }
 
 void ScoreScript::refresh() {
-  if (const Store* store = world().service<Store>()) score = store->getInt("score", 0);
+  score = readKey(world().service<Store>(), StoreKeys::Score);
   show();
 }
 
@@ -26,7 +27,7 @@ void ScoreScript::Coinsadd() {
   score += currentscore;
   show();
   // Not flushed: the next save of the progress record carries it to disk.
-  if (Store* store = world().service<Store>()) store->setInt("score", score);
+  writeKey(world().service<Store>(), StoreKeys::Score, score);
   currentscore = 0;
 }
 

@@ -150,7 +150,7 @@ void NeighbourAi::SetNewRandomDestination() {
 }
 
 void NeighbourAi::fireAttackOfLevel() {
-  const std::int32_t level = Preferences::Instance().Level();
+  const std::int32_t level = Preferences::Instance(world()).Level();
   if (level >= 1 && level <= static_cast<std::int32_t>(kAttackOfLevel.size()))
     SetTrigger(anim, kAttackOfLevel[static_cast<std::size_t>(level - 1)]);
 }

@@ -69,6 +69,8 @@ TEST_F(ScenarioRunnerTest, FirstFailureNamesTheLineAndWhatWasSeen) {
        "is not "
        "clickable (hidden or switched off)\n"},
       {{"jump around"}, "test.scenario:1: jump around\n  unknown command \"jump\"\n"},
+      {{"store set levelUnlcok 3"},
+       "test.scenario:1: store set levelUnlcok 3\n  the game keeps no store key \"levelUnlcok\"\n"},
       {{"load Nowhere"}, "test.scenario:1: load Nowhere\n  there is no scene \"Nowhere\"\n"},
   };
   for (const Case& c : cases) {

@@ -65,7 +65,7 @@ TEST_F(GameManagerTest, NextLevelAdvancesOnlyBelowTheLastLevel) {
     makeGame();
     play(level, level);
     flow().btn_Next();
-    EXPECT_EQ(Preferences::Instance().Level(), after);
+    EXPECT_EQ(Preferences::Instance(world()).Level(), after);
     frames(1);
     EXPECT_EQ(world().scenes().activeSceneName(), "LoadingScene");
   }

@@ -71,7 +71,7 @@ TEST_F(LevelManagerTest, TestModeActivatesItsLevelAndStoresIt) {
   EXPECT_EQ(store().getInt("level", 0), 12);
   game_.reset();
   makeGame();  // a later run without test mode starts level 12 too
-  EXPECT_EQ(Preferences::Instance().Level(), 12);
+  EXPECT_EQ(Preferences::Instance(world()).Level(), 12);
 }
 
 TEST_F(LevelManagerTest, WithoutRespawnThePlayerKeepsItsScenePlace) {

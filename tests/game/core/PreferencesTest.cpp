@@ -23,16 +23,35 @@ class PreferencesTest : public GameplayFixture {
 };
 
 TEST_F(PreferencesTest, FreshInstallReadsDefaults) {
-  Preferences& p = Preferences::Instance();
+  Preferences p = Preferences::Instance(world());
   EXPECT_EQ(p.Level(), 1);
   EXPECT_EQ(p.LevelUnlock(), 1);
   EXPECT_EQ(p.RateUs(), 1);
   EXPECT_EQ(p.Score(), 0);
 }
 
+// The record is the world's: two games side by side (a scene check next to
+// the running game) never read or write each other's progress, and a world
+// without a store plays on defaults.
+TEST_F(PreferencesTest, EachWorldHasItsOwnProgress) {
+  Preferences::Instance(world()).setLevel(4);
+  Log log;
+  World other;
+  other.own(std::make_unique<Store>(dataDir_ / "other", log));
+  EXPECT_EQ(Preferences::Instance(other).Level(), 1);
+  Preferences::Instance(other).setLevel(9);
+  EXPECT_EQ(Preferences::Instance(world()).Level(), 4);
+
+  World bare;
+  Preferences none = Preferences::Instance(bare);
+  none.setLevel(6);
+  EXPECT_EQ(none.Level(), 1);
+  EXPECT_EQ(none.RateUs(), 1);
+}
+
 TEST_F(PreferencesTest, PropertyWriteSavesAllEightKeysAndFlushes) {
   store().setInt("rateUs", 4);
-  Preferences::Instance().setLevel(5);
+  Preferences::Instance(world()).setLevel(5);
   Store disk = reopened();
   for (const char* key : kRecordKeys) EXPECT_TRUE(disk.hasKey(key)) << key;
   EXPECT_EQ(disk.getInt("level", 0), 5);
@@ -43,7 +62,7 @@ TEST_F(PreferencesTest, PropertyWriteSavesAllEightKeysAndFlushes) {
 
 TEST_F(PreferencesTest, DirectScoreWriteSurvivesALaterPropertyWrite) {
   store().setInt("score", 350);
-  Preferences::Instance().setLevel(3);
+  Preferences::Instance(world()).setLevel(3);
   EXPECT_EQ(reopened().getInt("score", 0), 350);
 }
 
@@ -54,7 +73,7 @@ TEST_F(PreferencesTest, DirectWritesReachDiskOnlyWithTheNextSave) {
     Store diskBefore(dataDir_, world().log());
     EXPECT_FALSE(diskBefore.hasKey("privacy"));
   }
-  Preferences::Instance().setLevelUnlock(2);
+  Preferences::Instance(world()).setLevelUnlock(2);
   Store disk = reopened();
   EXPECT_EQ(disk.getInt("privacy", 0), 1);
   EXPECT_EQ(disk.getInt("SkipLevel", 0), 1);
@@ -63,11 +82,11 @@ TEST_F(PreferencesTest, DirectWritesReachDiskOnlyWithTheNextSave) {
 TEST_F(PreferencesTest, ResetClearsEveryKeyOfTheStore) {
   store().setInt("privacy", 1);
   store().setInt("SkipLevel", 1);
-  Preferences::Instance().setLevel(7);
-  Preferences::Instance().Reset();
+  Preferences::Instance(world()).setLevel(7);
+  Preferences::Instance(world()).Reset();
   EXPECT_EQ(store().getInt("privacy", 0), 0);
   EXPECT_EQ(store().getInt("SkipLevel", 0), 0);
-  EXPECT_EQ(Preferences::Instance().Level(), 1);
+  EXPECT_EQ(Preferences::Instance(world()).Level(), 1);
   EXPECT_FALSE(reopened().hasKey("level"));
 }
 
@@ -79,7 +98,7 @@ TEST_F(PreferencesTest, CorruptedSaveStartsFromDefaultsAndIsKeptAside) {
     bad << "this is not a database, just crumbs";
   }
   makeGame();
-  EXPECT_EQ(Preferences::Instance().Level(), 1);
+  EXPECT_EQ(Preferences::Instance(world()).Level(), 1);
   std::size_t notices = 0;
   for (const auto& line : world().log().lines())
     notices += line.find("corrupt") != std::string::npos;
