@@ -8,6 +8,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/levels/LevelsTypes.h"
 #include "game/neighbour/NeighbourTypes.h"
 #include "game/player/PlayerTypes.h"
 
@@ -15,9 +16,18 @@ namespace hc {
 
 const std::vector<TypeModule>& gameModules() {
   static const std::vector<TypeModule> modules = {
-      registerRuntimeTypes, registerUiTypes,      registerInputTypes,      registerAnimationTypes,
-      registerAudioTypes,   registerPhysicsTypes, registerNavigationTypes, registerRenderTypes,
-      registerCoreTypes,    registerPlayerTypes,  registerNeighbourTypes,
+      registerRuntimeTypes,     // Transform
+      registerUiTypes,          // panels, texts, buttons, input fields
+      registerInputTypes,       // the touch-control layer
+      registerAnimationTypes,   // Animator
+      registerAudioTypes,       // AudioSource
+      registerPhysicsTypes,     // colliders, bodies, the capsule mover
+      registerNavigationTypes,  // agents, off-mesh links
+      registerRenderTypes,      // meshes, cameras, lights
+      registerCoreTypes,        // game flow and progress
+      registerPlayerTypes,      // the first-person player
+      registerNeighbourTypes,   // the neighbour and the follower
+      registerLevelsTypes,      // level scripts
   };
   return modules;
 }

@@ -7,9 +7,8 @@
 
 namespace hc {
 
-class TypeRegistry;
-
 class AudioSystem;
+class TypeRegistry;
 
 // Plays a clip at its object. Without an AudioSystem in the world it stays
 // silent and never reports playing.

@@ -4,9 +4,8 @@
 
 namespace hc {
 
-class TypeRegistry;
-
 class Input;
+class TypeRegistry;
 
 // The on-screen control layer of a level (the "Playerthings" object). While
 // none is live, Input reads every gameplay axis as 0 and every key and button

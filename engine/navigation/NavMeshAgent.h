@@ -9,9 +9,8 @@
 
 namespace hc {
 
-class TypeRegistry;
-
 class NavigationSystem;
+class TypeRegistry;
 
 // Walks its object over the navigation mesh towards a destination, turning
 // it to face where it goes. The NavigationSystem steps all agents together

@@ -8,9 +8,8 @@
 
 namespace hc {
 
-class TypeRegistry;
-
 class GameObject;
+class TypeRegistry;
 
 // A way between two spots the walkable surface does not join (a climb onto a
 // ledge, a jump through a hatch). `start` and `end` are usually two children

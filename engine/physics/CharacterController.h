@@ -6,9 +6,8 @@
 
 namespace hc {
 
-class TypeRegistry;
-
 class PhysicsWorld;
+class TypeRegistry;
 
 // The player's capsule mover: an upright capsule that moves only when told to
 // (Move), collides and slides, climbs steps up to stepOffset and stays on the

@@ -12,9 +12,8 @@ class btCollisionShape;
 
 namespace hc {
 
-class TypeRegistry;
-
 class PhysicsWorld;
+class TypeRegistry;
 
 // Base of the collision shapes. A collider on an object without a Rigidbody
 // is static: physics follows its Transform when something moves it, and it

@@ -8,9 +8,8 @@ class btRigidBody;
 
 namespace hc {
 
-class TypeRegistry;
-
 class PhysicsWorld;
+class TypeRegistry;
 
 // Makes its object move under physics, with the convex colliders on the same
 // object as its shape. A kinematic body follows its Transform and pushes

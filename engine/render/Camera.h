@@ -8,7 +8,6 @@
 namespace hc {
 
 class TypeRegistry;
-
 class World;
 
 // A view into the scene from its object's placement, looking along forward

@@ -7,10 +7,9 @@
 
 namespace hc {
 
-class TypeRegistry;
-
 class Animator;
 class NavMeshAgent;
+class TypeRegistry;
 
 // The neighbour's state.
 enum class NeighbourAii { PATROL, CHASE, ATTACK };

@@ -6,11 +6,10 @@
 
 namespace hc {
 
-class TypeRegistry;
-
 class Animator;
 class CharacterController;
 class Input;
+class TypeRegistry;
 
 // The player's first-person controller: walking, running, jumping and
 // gravity through the capsule mover, looking around (body yaw, camera

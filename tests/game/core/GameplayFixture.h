@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -34,7 +35,8 @@ class GameplayFixture : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
   }
 
-  Game& makeGame() {
+  // `extraModules` add test-only component types to the game's own.
+  Game& makeGame(const std::vector<TypeModule>& extraModules = {}) {
     game_.reset();
     Backends backends;
     auto platform = std::make_unique<HeadlessPlatform>();
@@ -49,6 +51,7 @@ class GameplayFixture : public ::testing::Test {
     GameConfig config;
     config.assetsDir = HC_ASSETS_DIR;
     config.dataDir = dataDir_;
+    config.modules.insert(config.modules.end(), extraModules.begin(), extraModules.end());
     game_ = std::make_unique<Game>(config, [&](World&) { return std::move(backends); });
     return *game_;
   }

@@ -1,0 +1,77 @@
+#include "game/levels/LevelScript.h"
+
+#include <string>
+
+#include "game/core/Dialoges.h"
+#include "game/core/GameManager.h"
+#include "game/core/Preferences.h"
+#include "game/neighbour/NeighbourAi.h"
+
+namespace hc {
+namespace {
+
+Sequence waitThen(double seconds, std::function<void()> action) {
+  co_await Wait(seconds);
+  action();
+}
+
+}  // namespace
+
+std::int32_t LevelScript::currentLevel() const {
+  return Preferences::Instance(world()).Level();
+}
+
+void LevelScript::completeLevel() {
+  if (GameManager* flow = GameManager::instance.get()) flow->LevelComplete();
+}
+
+void LevelScript::loseLevel() {
+  if (GameManager* flow = GameManager::instance.get()) flow->GameOver();
+}
+
+void LevelScript::sayDialogue(int which) {
+  Dialoges* dialogues = Dialoges::instance.get();
+  if (!dialogues) return;
+  switch (which) {
+    case 1:
+      return dialogues->Dialoge1On();
+    case 2:
+      return dialogues->Dialoge2On();
+    case 3:
+      return dialogues->Dialoge3On();
+    case 4:
+      return dialogues->Dialoge4On();
+    default:
+      world().log().warning(gameObject().path() + ": there is no dialogue " +
+                            std::to_string(which) + " (1 to 4)");
+  }
+}
+
+void LevelScript::after(double seconds, std::function<void()> action) {
+  StartSequence(waitThen(seconds, std::move(action)));
+}
+
+GameObject& LevelScript::levelGroup() const {
+  GameObject* group = &gameObject();
+  while (group->parent()) group = group->parent();
+  return *group;
+}
+
+GameObject* LevelScript::levelObject(std::string_view name) const {
+  return levelGroup().findChild(name);
+}
+
+void LevelScript::setActive(std::string_view name, bool active) {
+  if (GameObject* object = levelObject(name)) return object->SetActive(active);
+  world().log().warning(gameObject().path() + ": level " + levelGroup().name() +
+                        " has no object \"" + std::string(name) + "\"");
+}
+
+void LevelScript::setNeighbourReach(float distance) {
+  NeighbourAi* neighbour = NeighbourAi::instance.get();
+  if (!neighbour) return;
+  neighbour->chase_Distance = distance;
+  neighbour->current_Chase_Distance = distance;
+}
+
+}  // namespace hc
