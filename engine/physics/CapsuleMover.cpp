@@ -10,9 +10,15 @@
 namespace hc {
 namespace {
 constexpr int kMaxSlides = 3;
+constexpr int kMaxPushOuts = 4;
 constexpr btScalar kTinyMove = 1e-5f;
 constexpr btScalar kProbeInset = 0.02f;  // how far past an edge the surface probe looks
 const btVector3 kUp(0, 1, 0);
+
+// `motion` without its part along `normal`.
+btVector3 flatten(const btVector3& motion, const btVector3& normal) {
+  return motion - normal * motion.dot(normal);
+}
 }  // namespace
 
 CapsuleMover::CapsuleMover(const CollisionQueries& queries, const MoverSettings& settings,
@@ -28,29 +34,33 @@ CapsuleMover::~CapsuleMover() = default;
 
 MoveResult CapsuleMover::move(const glm::vec3& center, const glm::vec3& displacement,
                               bool wasGrounded) const {
+  const bool rising = displacement.y > 0.0f;
   const btScalar rise = std::max(displacement.y, 0.0f);
   const btScalar fall = std::max(-displacement.y, 0.0f);
+  const btVector3 start = pushOut(toBt(center));
+  const Heading heading{btVector3(displacement.x, 0, displacement.z),
+                        groundHeight(start) + settings_.stepOffset + 2 * settings_.skinWidth};
 
-  // Lift: the step height only counts when starting on the ground.
-  const btVector3 start = toBt(center);
+  // The step height only counts when starting on the ground.
   const btScalar lift = (wasGrounded ? settings_.stepOffset : 0.0f) + rise;
   const btVector3 lifted = sweep(start, kUp * lift).position;
-  const btScalar liftedBy = lifted.y() - start.y();
+  const btScalar stepLift = std::max(lifted.y() - start.y() - rise, btScalar(0));
+  // Follows a drop of a full step below the feet, past the skin it keeps.
+  const btScalar snap =
+      wasGrounded && !rising ? settings_.stepOffset + 2 * settings_.skinWidth : 0.0f;
 
-  const btVector3 across = slideAcross(lifted, btVector3(displacement.x, 0, displacement.z));
-
-  // Drop: undo the step lift, fall, and when it was on the ground look one
-  // step further down so it follows stairs down instead of floating off them.
-  const btScalar drop = std::max(liftedBy - rise, btScalar(0)) + fall;
-  const btScalar follow = wasGrounded && displacement.y <= 0.0f ? settings_.stepOffset : 0.0f;
-  Sweep down = sweep(across, -kUp * (drop + follow));
-  if (!down.hit && follow > 0.0f) down = sweep(across, -kUp * drop);
-  // Landing higher up on ground too steep to stand on: it was climbing a
-  // slope past the limit, so the move across is taken back.
-  if (down.hit && !standable(*down.hit) && down.position.y() > start.y() + kTinyMove)
-    down = sweep(lifted, -kUp * drop);
-  const bool grounded = down.hit && standable(*down.hit) && groundBelow(down.position);
-  return {toGlm(down.position), grounded};
+  MoveResult result;
+  Landing landing =
+      land(slideAcross(lifted, heading.across, result.bumps), stepLift + fall, snap, heading);
+  // A step that does not end on ground it can stand on was no step: the same
+  // move without the lift, so what it met is a wall.
+  if (landing.steep && stepLift > 0) {
+    result.bumps.clear();
+    landing = land(slideAcross(start, heading.across, result.bumps), fall, snap, heading);
+  }
+  result.center = toGlm(landing.position);
+  result.grounded = !rising && standsOn(landing.position, heading);
+  return result;
 }
 
 // Moves along `motion` until something is in the way, stopping a skin short of it.
@@ -66,45 +76,85 @@ CapsuleMover::Sweep CapsuleMover::sweep(const btVector3& from, const btVector3& 
   return {from + direction * travel, hit};
 }
 
-// Horizontal movement: whatever it meets is a wall (ramps and steps are taken
-// by the lift and the drop), and the rest of the move slides along it.
-btVector3 CapsuleMover::slideAcross(const btVector3& from, const btVector3& motion) const {
+// Out of whatever it overlaps, the shortest way, the deepest overlap first.
+btVector3 CapsuleMover::pushOut(const btVector3& center) const {
+  btVector3 position = center;
+  for (int i = 0; i < kMaxPushOuts; ++i) {
+    const std::optional<btVector3> way = queries_.deepestOverlap(*capsule_, position, filter_);
+    if (!way) break;
+    position += *way + way->normalized() * settings_.skinWidth;
+  }
+  return position;
+}
+
+// Horizontal movement: whatever it meets is a wall (steps and walkable
+// slopes are taken by the lift and the drop), the rest of the move slides
+// along it, and what it runs into goes to `bumps`.
+btVector3 CapsuleMover::slideAcross(const btVector3& from, const btVector3& motion,
+                                    std::vector<MoverBump>& bumps) const {
   btVector3 position = from;
   btVector3 remaining = motion;
   for (int i = 0; i < kMaxSlides && remaining.length() > kTinyMove; ++i) {
     const Sweep step = sweep(position, remaining);
-    const btScalar moved = (step.position - position).length();
+    remaining -= step.position - position;
     position = step.position;
     if (!step.hit) break;
     btVector3 wall(step.hit->normal.x(), 0, step.hit->normal.z());
     if (wall.length2() < kTinyMove) break;
     wall.normalize();
-    const btVector3 left =
-        remaining.normalized() * std::max(remaining.length() - moved, btScalar(0));
-    remaining = left - wall * left.dot(wall);
+    const btScalar into = -motion.dot(wall);
+    if (step.hit->collider && into > 0) bumps.push_back({step.hit->collider, toGlm(-wall * into)});
+    remaining = flatten(remaining, wall);
   }
   return position;
 }
 
-// Ground it can stand on. The capsule's round bottom meets the edge of a step
-// at a slant, so a slanted hit counts when the surface just past the contact
-// point is flat enough.
-bool CapsuleMover::standable(const QueryHit& hit) const {
-  if (walkable(hit.normal)) return true;
-  btVector3 inward(-hit.normal.x(), 0, -hit.normal.z());
-  if (inward.length2() < kTinyMove) return false;
-  const btVector3 probe = hit.point + inward.normalized() * kProbeInset;
-  const std::optional<QueryHit> surface =
-      queries_.ray(probe + kUp * kProbeInset, probe - kUp * kProbeInset, filter_);
-  return surface && walkable(surface->normal);
+// Comes down by `drop`, and by up to `snap` more onto ground it can stand on.
+// Ground too steep to stand on (or an edge it is not walking onto) slides
+// it down and off, and it goes on down from there.
+CapsuleMover::Landing CapsuleMover::land(const btVector3& from, btScalar drop, btScalar snap,
+                                         const Heading& heading) const {
+  btVector3 position = from;
+  const auto left = [&] { return drop + snap - (from.y() - position.y()); };
+  for (int i = 0; i < kMaxSlides; ++i) {
+    const Sweep down = sweep(position, -kUp * left());
+    if (!down.hit)
+      return {position - kUp * std::max(drop - (from.y() - position.y()), btScalar(0))};
+    position = down.position;
+    if (standable(*down.hit, heading)) return {position};
+    const Sweep along = sweep(position, flatten(-kUp * left(), down.hit->normal));
+    position = along.position;
+    if (along.hit && standable(*along.hit, heading)) return {position};
+  }
+  return {position, true};
 }
 
-// The sweep says it stands; a short ray from the middle confirms there is
-// ground under it (a step's height at most), so balancing on an edge over a
-// drop does not count.
-bool CapsuleMover::groundBelow(const btVector3& center) const {
-  const btScalar reach = settings_.height * 0.5f + settings_.skinWidth * 2 + settings_.stepOffset;
-  return queries_.ray(center, center - kUp * reach, filter_).has_value();
+// Where its feet are held: the contact point under it, else its bottom.
+btScalar CapsuleMover::groundHeight(const btVector3& center) const {
+  const Sweep probe = sweep(center, -kUp * (settings_.skinWidth * 2));
+  const btScalar bottom = center.y() - settings_.height * 0.5f;
+  return probe.hit ? std::max(probe.hit->point.y(), bottom) : bottom;
+}
+
+// A short sweep of the whole capsule, so an edge under any part of its
+// bottom holds it.
+bool CapsuleMover::standsOn(const btVector3& center, const Heading& heading) const {
+  const Sweep probe = sweep(center, -kUp * (settings_.skinWidth * 2));
+  return probe.hit && standable(*probe.hit, heading);
+}
+
+// Ground it can stand on: not steeper than the limit, or the nosing of a step
+// it is walking onto (the surface just past the contact point is flat and no
+// higher than a step).
+bool CapsuleMover::standable(const QueryHit& hit, const Heading& heading) const {
+  if (walkable(hit.normal)) return true;
+  btVector3 inward(-hit.normal.x(), 0, -hit.normal.z());
+  if (inward.length2() < kTinyMove || inward.dot(heading.across) <= 0) return false;
+  const btVector3 probe = hit.point + inward.normalized() * kProbeInset;
+  // From inside the capsule, as Bullet puts the contact point only roughly on the edge.
+  const std::optional<QueryHit> surface =
+      queries_.ray(probe + kUp * settings_.radius, probe - kUp * kProbeInset, filter_);
+  return surface && walkable(surface->normal) && surface->point.y() <= heading.highestStep;
 }
 
 }  // namespace hc

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -16,16 +18,31 @@ struct MoverSettings {
   float skinWidth = 0.02f;  // gap kept to what it stands on or leans against
 };
 
-struct MoveResult {
-  glm::vec3 center;
-  bool grounded = false;
+// A collider the move across ran into, and the part of the move that went
+// into it (horizontal, pointing into the collider).
+struct MoverBump {
+  Collider* collider = nullptr;
+  glm::vec3 push{0.0f};
 };
 
-// Collide-and-slide for an upright capsule, on Bullet convex sweeps. A move is
-// three passes: lift by the step height (and any upward part of the move),
-// slide across (up to three times along walls), then drop back down onto the
-// ground. A ledge lower than the step height is climbed, a higher one is a
-// wall; ground steeper than the slope limit is not climbed.
+struct MoveResult {
+  glm::vec3 center{0.0f};
+  bool grounded = false;
+  std::vector<MoverBump> bumps;
+};
+
+// Collide-and-slide for an upright capsule, on Bullet convex sweeps. A move:
+//   push out of anything it overlaps (a door closed on it, a spawn point in a
+//   wall) -> lift by the step height (when on the ground) and any upward part
+//   of the move -> slide across, up to three times along walls -> drop back
+//   down, also a step further when it was on the ground, so it follows stairs
+//   down -> on ground too steep to stand on, slide down along it.
+// It stands on what a short downward sweep of the whole capsule meets, when
+// that surface is no steeper than the slope limit. The round bottom meets a
+// step's nosing at a slant: walking onto the step, that still counts as
+// standing on it; standing still or walking off, a slant past the limit
+// slides it off the edge. Climbing onto ground too steep to stand on is
+// taken back, so such ground is a wall from below.
 class CapsuleMover {
  public:
   CapsuleMover(const CollisionQueries& queries, const MoverSettings& settings,
@@ -39,11 +56,23 @@ class CapsuleMover {
     btVector3 position;
     std::optional<QueryHit> hit;
   };
+  struct Heading {
+    btVector3 across;      // the horizontal part of the move
+    btScalar highestStep;  // the highest top of a step it may walk onto
+  };
+  struct Landing {
+    btVector3 position;
+    bool steep = false;  // came down on ground too steep to stand on
+  };
   Sweep sweep(const btVector3& from, const btVector3& motion) const;
-  btVector3 slideAcross(const btVector3& from, const btVector3& motion) const;
+  btVector3 pushOut(const btVector3& center) const;
+  btVector3 slideAcross(const btVector3& from, const btVector3& motion,
+                        std::vector<MoverBump>& bumps) const;
+  Landing land(const btVector3& from, btScalar drop, btScalar snap, const Heading& heading) const;
+  btScalar groundHeight(const btVector3& center) const;
+  bool standsOn(const btVector3& center, const Heading& heading) const;
   bool walkable(const btVector3& normal) const { return normal.y() >= minGroundNormalY_; }
-  bool standable(const QueryHit& hit) const;
-  bool groundBelow(const btVector3& center) const;
+  bool standable(const QueryHit& hit, const Heading& heading) const;
 
   const CollisionQueries& queries_;
   MoverSettings settings_;

@@ -1,7 +1,13 @@
 #include "engine/physics/CharacterController.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "engine/physics/CapsuleMover.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
@@ -27,6 +33,23 @@ void CharacterController::Move(glm::vec3 displacement) {
   const MoveResult result = mover.move(t.position() + center, displacement, grounded_);
   t.setPosition(result.center - center);
   grounded_ = result.grounded;
+  const float dt = world().time().deltaTime();
+  if (dt > 0.0f)
+    for (const MoverBump& bump : result.bumps) push(bump, dt);
+}
+
+// The force acts for the frame; the body is never sped up past the walk.
+void CharacterController::push(const MoverBump& bump, float dt) const {
+  Rigidbody* body = bump.collider->GetComponent<Rigidbody>();
+  if (!body || body->isKinematic() || !(body->mass() > 0.0f) || body->mass() > maxPushMass) return;
+  const float speed = glm::length(bump.push) / dt;
+  if (speed <= 0.0f) return;
+  const glm::vec3 direction = bump.push / (speed * dt);
+  const float force = pushPower * speed * (1.0f - body->mass() / maxPushMass);
+  const glm::vec3 velocity = body->velocity();
+  const float gain =
+      std::min(force * dt / body->mass(), std::max(speed - glm::dot(velocity, direction), 0.0f));
+  body->setVelocity(velocity + direction * gain);
 }
 
 void CharacterController::registerType(TypeRegistry& r) {
@@ -36,7 +59,9 @@ void CharacterController::registerType(TypeRegistry& r) {
       .field("center", &CharacterController::center)
       .field("stepOffset", &CharacterController::stepOffset)
       .field("slopeLimit", &CharacterController::slopeLimit)
-      .field("skinWidth", &CharacterController::skinWidth);
+      .field("skinWidth", &CharacterController::skinWidth)
+      .field("pushPower", &CharacterController::pushPower)
+      .field("maxPushMass", &CharacterController::maxPushMass);
 }
 
 }  // namespace hc

@@ -8,11 +8,16 @@ namespace hc {
 
 class PhysicsWorld;
 class TypeRegistry;
+struct MoverBump;
 
 // The player's capsule mover: an upright capsule that moves only when told to
 // (Move), collides and slides, climbs steps up to stepOffset and stays on the
-// ground going down them. Physics keeps a kinematic capsule in step with it so
-// triggers see it and it pushes loose objects. Switched off, it neither moves
+// ground going down them, walks up ground up to slopeLimit and slides down
+// steeper ground, and moves out of anything that ends up overlapping it.
+// Walking into a loose Rigidbody of at most maxPushMass pushes it, with a
+// force of pushPower x the speed into it, less the more the body weighs
+// (none at maxPushMass); heavier ones are walls. Physics keeps a kinematic
+// capsule in step with it so triggers see it. Switched off, it neither moves
 // nor blocks anything, so setting the Transform then is a plain teleport; it
 // goes on from wherever it is when switched on again. Scale does not size it;
 // the sizes are read as it goes live.
@@ -21,11 +26,13 @@ class CharacterController final : public Behaviour {
   static void registerType(TypeRegistry& r);
 
   float radius = 0.5f;
-  float height = 2.0f;       // full length of the capsule
-  glm::vec3 center{0.0f};    // capsule middle, from the object's position
-  float stepOffset = 0.3f;   // highest ledge it walks up
-  float slopeLimit = 45.0f;  // steepest walkable ground, degrees
-  float skinWidth = 0.02f;   // gap kept to surfaces
+  float height = 2.0f;         // full length of the capsule
+  glm::vec3 center{0.0f};      // capsule middle, from the object's position
+  float stepOffset = 0.3f;     // highest ledge it walks up
+  float slopeLimit = 45.0f;    // steepest walkable ground, degrees
+  float skinWidth = 0.02f;     // gap kept to surfaces
+  float pushPower = 40.0f;     // newtons per m/s of walking into a loose body
+  float maxPushMass = 100.0f;  // kg; heavier bodies are not pushed
 
   void OnEnable() override;
   void OnDisable() override;
@@ -37,6 +44,8 @@ class CharacterController final : public Behaviour {
   bool isGrounded() const { return grounded_; }
 
  private:
+  void push(const MoverBump& bump, float dt) const;
+
   PhysicsWorld* physics_ = nullptr;
   bool grounded_ = false;
 };

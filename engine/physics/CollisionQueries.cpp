@@ -111,6 +111,28 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
   int childIndex = -1;
 };
 
+// Keeps the deepest penetrating contact point, as the move out of it.
+struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+  OverlapCallback(const btCollisionObject& p, const QueryFilter& f) : probe(p), filter(f) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter.accepts(objectOf(proxy));
+  }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    const btScalar depth = -point.getDistance();
+    if (depth <= deepest) return 0;
+    deepest = depth;
+    // Bullet's normal points from the second object towards the first.
+    const bool probeFirst = first->getCollisionObject() == &probe;
+    way = (probeFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB) * depth;
+    return 0;
+  }
+  const btCollisionObject& probe;
+  const QueryFilter& filter;
+  btScalar deepest = 0;
+  btVector3 way{0, 0, 0};
+};
+
 }  // namespace
 
 bool QueryFilter::accepts(const btCollisionObject* object) const {
@@ -159,6 +181,18 @@ std::optional<QueryHit> CollisionQueries::sweep(const btConvexShape& shape, cons
   return QueryHit{callback.m_hitPointWorld, callback.m_hitNormalWorld.normalized(),
                   callback.m_closestHitFraction, callback.m_hitCollisionObject,
                   colliderOf(callback.m_hitCollisionObject, callback.childIndex)};
+}
+
+std::optional<btVector3> CollisionQueries::deepestOverlap(const btConvexShape& shape,
+                                                          const btVector3& position,
+                                                          const QueryFilter& filter) const {
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), position));
+  OverlapCallback callback(probe, filter);
+  world_.contactTest(&probe, callback);
+  if (callback.deepest <= 0) return std::nullopt;
+  return callback.way;
 }
 
 }  // namespace hc

@@ -38,6 +38,10 @@ class CollisionQueries {
   // (sliding along a wall it touches) do not count.
   std::optional<QueryHit> sweep(const btConvexShape& shape, const btVector3& from,
                                 const btVector3& to, const QueryFilter& filter) const;
+  // The shortest move that takes `shape`, placed upright at `position`, out of
+  // the solid object it overlaps most deeply; none when it overlaps nothing.
+  std::optional<btVector3> deepestOverlap(const btConvexShape& shape, const btVector3& position,
+                                          const QueryFilter& filter) const;
 
  private:
   btCollisionWorld& world_;

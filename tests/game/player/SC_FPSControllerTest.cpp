@@ -1,12 +1,15 @@
 #include "game/player/SC_FPSController.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/runtime/MathUtil.h"
 #include "tests/game/player/SandboxGame.h"
 
 namespace hc::test {
@@ -187,6 +190,79 @@ TEST_F(FPSControllerTest, JumpsOnlyFromTheGroundAndFallsAtTheGravity) {
   }
   EXPECT_EQ(jumps, 2);  // one from the start, one again on landing
 }
+
+// The sandbox's stairs (x 5..8, 0.25 m steps climbing towards -z from
+// z = -1.9 to the upper floor, 2 m up, at z < -4), walked up and back down
+// through the input axes, facing along them, sideways and at an angle; the
+// neighbour is kept out of the way.
+struct StairWalk {
+  const char* name;
+  float yaw;  // degrees to the left of facing up the stairs
+  float vertical, horizontal;
+  bool run;
+};
+
+class SandboxStairsTest : public FPSControllerTest,
+                          public ::testing::WithParamInterface<StairWalk> {
+ protected:
+  static constexpr float kUpperFloor = 2.0f;
+
+  Transform& body() { return object("Player").transform(); }
+  // Holds the axes until `arrived` (four seconds at most): the highest the
+  // feet got and the longest run of frames off the ground.
+  struct Walk {
+    bool arrived = false;
+    float highest = -1e9f;
+    int longestInAir = 0;
+  };
+  template <class Arrived>
+  Walk walk(float direction, Arrived arrived) {
+    input().setAxis(Axis::Vertical, GetParam().vertical * direction);
+    input().setAxis(Axis::Horizontal, GetParam().horizontal * direction);
+    Walk w;
+    int inAir = 0;
+    for (int i = 0; i < 240 && !w.arrived; ++i) {
+      frames(1);
+      w.highest = std::max(w.highest, body().position().y);
+      inAir = player().characterController->isGrounded() ? 0 : inAir + 1;
+      w.longestInAir = std::max(w.longestInAir, inAir);
+      w.arrived = arrived();
+    }
+    input().setAxis(Axis::Vertical, 0.0f);
+    input().setAxis(Axis::Horizontal, 0.0f);
+    return w;
+  }
+};
+
+TEST_P(SandboxStairsTest, WalksUpAndDownWithoutStickingHoveringOrFlying) {
+  object("Neighbour").SetActive(false);
+  body().setPosition({6.5f, 0.02f, -0.5f});
+  body().setRotation(glm::angleAxis(glm::radians(GetParam().yaw), kUp));
+  frames(5);
+  if (GetParam().run) input().hold(InputControl::key(VirtualKey::LeftShift));
+
+  const Walk up = walk(1.0f, [&] { return body().position().z < -4.6f; });
+  EXPECT_TRUE(up.arrived) << "stuck at " << body().position().z << ", " << body().position().y;
+  EXPECT_LT(up.highest, kUpperFloor + 0.06f);  // no launch off the top
+  frames(10);
+  EXPECT_NEAR(body().position().y, kUpperFloor, 0.03f);
+  EXPECT_TRUE(player().characterController->isGrounded());
+
+  const Walk down = walk(-1.0f, [&] { return body().position().z > -0.8f; });
+  EXPECT_TRUE(down.arrived) << "stuck at " << body().position().z << ", " << body().position().y;
+  EXPECT_LT(down.highest, kUpperFloor + 0.06f);
+  EXPECT_LE(down.longestInAir, 2);  // follows the steps down
+  frames(10);
+  EXPECT_NEAR(body().position().y, 0.0f, 0.03f);
+  EXPECT_TRUE(player().characterController->isGrounded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sandbox, SandboxStairsTest,
+                         ::testing::Values(StairWalk{"Walking", 0, 1, 0, false},
+                                           StairWalk{"Running", 0, 1, 0, true},
+                                           StairWalk{"Strafing", 90, 0, 1, false},
+                                           StairWalk{"Diagonally", 45, 1, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hc::test
