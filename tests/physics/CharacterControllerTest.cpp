@@ -295,26 +295,27 @@ TEST_F(CharacterControllerTest, StandsHalfOverAnEdgeAndSlidesOffFurtherOut) {
   }
 }
 
-// Placed overlapping a wall, or with a door swung into it: out the shortest
-// way within three frames, and no further.
+// Placed overlapping a wall or a pillar, or with a door swung into it: out
+// the shortest way within three frames, and no further.
 TEST_F(CharacterControllerTest, MovesOutOfWhatItOverlaps) {
   struct Case {
     const char* what;
-    glm::vec3 wallCenter;
-    float wallThickness;
-    float expectedZ;  // where it ends: touching the wall on its nearer side
+    glm::vec3 center, size;
+    glm::vec2 expected;  // feet x, z: touching it on its nearer side
   };
-  for (const Case c : {Case{"spawned in a wall", {0, 1.5f, -0.05f}, 0.2f, 0.05f + 0.4f},
-                       Case{"spawned just behind a wall", {0, 1.5f, 0.3f}, 0.2f, 0.2f - 0.4f},
-                       Case{"door closed on it", {0, 1.5f, -0.3f}, 0.1f, -0.25f + 0.4f}}) {
+  for (const Case c :
+       {Case{"spawned in a wall", {0, 1.5f, -0.05f}, {4, 3, 0.2f}, {0, 0.45f}},
+        Case{"spawned just behind a wall", {0, 1.5f, 0.3f}, {4, 3, 0.2f}, {0, -0.2f}},
+        Case{"door closed on it", {0, 1.5f, -0.3f}, {4, 3, 0.1f}, {0, 0.15f}},
+        Case{"spawned in a pillar", {0.3f, 1.5f, 0}, {1, 3, 1}, {-0.6f, 0}}}) {
     SCOPED_TRACE(c.what);
     place({0, 0, 0});
-    GameObject& wall = box("Wall", c.wallCenter, {4, 3, c.wallThickness});
+    GameObject& block = box("Block", c.center, c.size);
     for (int i = 0; i < 3; ++i) frame(glm::vec3(0.0f));
-    EXPECT_NEAR(feet().z, c.expectedZ, 0.04f);
-    EXPECT_NEAR(feet().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(feet().x, c.expected.x, 0.04f);
+    EXPECT_NEAR(feet().z, c.expected.y, 0.04f);
     EXPECT_NEAR(feet().y, 0.0f, 0.03f);
-    world.destroy(wall);
+    world.destroy(block);
     steps(1);
   }
 }
