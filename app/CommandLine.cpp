@@ -45,6 +45,12 @@ const std::map<std::string, OptionRule>& optionRules() {
           o.log = true;
           return std::string();
         }}},
+      {"--touch",
+       {false,
+        [](Options& o, const std::string&) {
+          o.touch = true;
+          return std::string();
+        }}},
       {"--scene",
        {true,
         [](Options& o, const std::string& v) {
@@ -148,6 +154,7 @@ std::string usageText() {
   --scenario FILE     run a scenario script headless; exit 1 on the first failed expectation
   --screenshot FILE   with a window: write a PNG after --after seconds and quit
   --after SECONDS     when to take the screenshot (default 2)
+  --touch             with a window: show the on-screen touch controls from the start
   --assets DIR        read scenes from DIR instead of the built-in assets folder
   --help              show this text
 

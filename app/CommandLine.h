@@ -19,6 +19,7 @@ struct Options {
   std::string scenario;
   std::string screenshot;
   double screenshotAfter = 2.0;
+  bool touch = false;  // window: show the touch controls from the start
   std::string assetsDir;
   bool help = false;
 };

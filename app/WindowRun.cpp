@@ -7,6 +7,7 @@
 #include "engine/input/DeviceInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputEvents.h"
+#include "engine/input/TouchOverlay.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Store.h"
 #include "engine/render/WindowHost.h"
@@ -27,8 +28,13 @@ Backends desktopBackends(World& world) {
   return b;
 }
 
-// First-person look takes the mouse while the player's controls are up and
-// the game runs; Escape gives it back for the menus, a click takes it again.
+// The player's controls are up and the game runs (no pause, no dialogue).
+bool playerInControl(const Input& input, const World& world) {
+  return input.controlsLive() && world.time().timeScale() > 0.0f;
+}
+
+// First-person look takes the mouse while the player is in control; Escape
+// gives it back for the menus, a click takes it again.
 class MouseCapture {
  public:
   explicit MouseCapture(WindowHost& host) : host_(host) {}
@@ -38,7 +44,7 @@ class MouseCapture {
     if (e.type == SDL_MOUSEBUTTONDOWN && !host_.uiWantsMouse()) released_ = false;
   }
   void update(const Input& input, const World& world) {
-    const bool want = !released_ && input.controlsLive() && world.time().timeScale() > 0.0f;
+    const bool want = !released_ && playerInControl(input, world);
     if (want != captured_) host_.setRelativeMouse(want);
     captured_ = want;
   }
@@ -48,6 +54,39 @@ class MouseCapture {
   WindowHost& host_;
   bool released_ = false;
   bool captured_ = false;
+};
+
+bool isFingerEvent(const SDL_Event& e) {
+  return e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP;
+}
+
+// The touch overlay in the window. Like the mouse look, fingers reach it only
+// while the player is in control, and a finger that lands on a UI button is
+// the UI's; any touch shows the overlay all the same.
+class WindowTouch {
+ public:
+  WindowTouch(WindowHost& host, TouchOverlay& overlay) : host_(host), overlay_(overlay) {}
+
+  void onEvent(const SDL_Event& e) {
+    const bool forUi = e.type == SDL_FINGERDOWN && host_.uiWidgetAt({e.tfinger.x, e.tfinger.y});
+    if (isFingerEvent(e) && (!inPlay_ || forUi)) {
+      overlay_.show();
+      return;
+    }
+    feedSdlTouch(overlay_, e);
+  }
+  void update(const Input& input, const World& world) {
+    const glm::ivec2 size = host_.drawableSize();
+    if (size.y > 0) overlay_.setAspect(static_cast<float>(size.x) / static_cast<float>(size.y));
+    inPlay_ = playerInControl(input, world);
+    if (!inPlay_) overlay_.releaseAll();
+  }
+  const TouchOverlay* toDraw() const { return inPlay_ && overlay_.shown() ? &overlay_ : nullptr; }
+
+ private:
+  WindowHost& host_;
+  TouchOverlay& overlay_;
+  bool inPlay_ = false;
 };
 
 // Leaving the game (another window, or a phone sending the app to the
@@ -83,15 +122,19 @@ int runWindow(const Options& options) {
     config.retainLog = false;
     Game game(config, desktopBackends);
     DeviceInput& device = game.input().addSource(std::make_unique<DeviceInput>());
+    TouchOverlay& overlay = game.input().addSource(std::make_unique<TouchOverlay>());
+    if (options.touch) overlay.show();
     if (!game.start(options.scene)) {
       std::cerr << "housecaper: there is no scene \"" << options.scene << "\"\n";
       return 1;
     }
     MouseCapture mouse(*host);
+    WindowTouch touch(*host, overlay);
     const auto feed = [&](const SDL_Event& e) {
       if (isGoingToBackground(e)) game.store().flush();
       mouse.onEvent(e);
       if (isKeyboardEvent(e) && host->uiWantsKeyboard()) return;
+      touch.onEvent(e);
       if (isMouseEvent(e) && !mouse.captured() && e.type != SDL_MOUSEBUTTONUP) return;
       feedSdlEvent(device, e);
     };
@@ -99,7 +142,8 @@ int runWindow(const Options& options) {
     while (host->pumpEvents(feed) && !game.platform().quitRequested()) {
       game.frame(std::min(host->frameDelta(), kLongestFrame));
       mouse.update(game.input(), game.world());
-      host->draw(game.world());
+      touch.update(game.input(), game.world());
+      host->draw(game.world(), touch.toDraw());
       if (!options.screenshot.empty() &&
           game.world().time().unscaledTime() >= options.screenshotAfter) {
         status = host->screenshot(options.screenshot) ? 0 : 1;

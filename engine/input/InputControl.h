@@ -44,9 +44,11 @@ struct InputControl {
   Kind kind = Kind::Key;
   int code = 0;
 
-  static InputControl key(VirtualKey k) { return {Kind::Key, static_cast<int>(k)}; }
-  static InputControl button(InputButton b) { return {Kind::Button, static_cast<int>(b)}; }
-  static InputControl physical(int keycode) { return {Kind::Physical, keycode}; }
+  static constexpr InputControl key(VirtualKey k) { return {Kind::Key, static_cast<int>(k)}; }
+  static constexpr InputControl button(InputButton b) {
+    return {Kind::Button, static_cast<int>(b)};
+  }
+  static constexpr InputControl physical(int keycode) { return {Kind::Physical, keycode}; }
   auto operator<=>(const InputControl&) const = default;
 };
 

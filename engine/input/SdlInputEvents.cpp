@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/input/DeviceInput.h"
+#include "engine/input/TouchOverlay.h"
 
 namespace hc {
 
@@ -45,6 +46,14 @@ constexpr std::pair<SDL_GameControllerAxis, PadAxis> kPadAxes[] = {
     {SDL_CONTROLLER_AXIS_RIGHTY, PadAxis::RightY},
     {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadAxis::RightTrigger}};
 
+// A phone's own keys are not a keyboard: the touch overlay stays.
+constexpr SDL_Keycode kPhoneKeys[] = {SDLK_AC_BACK, SDLK_VOLUMEUP, SDLK_VOLUMEDOWN};
+
+bool isKeyboardUse(const SDL_KeyboardEvent& key) {
+  return std::find(std::begin(kPhoneKeys), std::end(kPhoneKeys), key.keysym.sym) ==
+         std::end(kPhoneKeys);
+}
+
 template <class K, class V, std::size_t N>
 std::optional<V> lookup(const std::pair<K, V> (&table)[N], K key) {
   for (const auto& [k, v] : table)
@@ -81,7 +90,52 @@ void closePad(DeviceInput& device, SDL_JoystickID instance) {
 
 }  // namespace
 
+bool isTouchMouse(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      return event.motion.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event.button.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEWHEEL:
+      return event.wheel.which == SDL_TOUCH_MOUSEID;
+    default:
+      return false;
+  }
+}
+
+void feedSdlTouch(TouchOverlay& overlay, const SDL_Event& event) {
+  const SDL_TouchFingerEvent& f = event.tfinger;
+  switch (event.type) {
+    case SDL_FINGERDOWN:
+      overlay.fingerDown(f.fingerId, {f.x, f.y});
+      break;
+    case SDL_FINGERMOTION:
+      overlay.fingerMove(f.fingerId, {f.x, f.y});
+      break;
+    case SDL_FINGERUP:
+      overlay.fingerUp(f.fingerId);
+      break;
+    case SDL_MOUSEMOTION:  // a window appearing under the pointer moves it by nothing
+      if (!isTouchMouse(event) && (event.motion.xrel || event.motion.yrel)) overlay.hide();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEWHEEL:
+      if (!isTouchMouse(event)) overlay.hide();
+      break;
+    case SDL_KEYDOWN:
+      if (isKeyboardUse(event.key)) overlay.hide();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) overlay.releaseAll();
+      break;
+    default:
+      break;
+  }
+}
+
 void feedSdlEvent(DeviceInput& device, const SDL_Event& event) {
+  if (isTouchMouse(event)) return;
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -52,6 +52,7 @@ int keepWithinLimit(ImGuiInputTextCallbackData* data) {
 void UiDrawer::draw(World& world) {
   display_ = ImGui::GetIO().DisplaySize;
   scale_ = display_.y / kReferenceHeight;
+  widgets_.clear();
   ImGui::SetNextWindowPos({0.0f, 0.0f});
   ImGui::SetNextWindowSize(display_);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
@@ -139,6 +140,7 @@ void UiDrawer::drawButton(Button& button, const PixelRect& r) {
   const ImVec2 size = r.size();
   if (size.x < 1.0f || size.y < 1.0f) return;
   if (ImGui::InvisibleButton("##button", size)) clicked_.push_back(&button);
+  widgets_.push_back(r);
   const bool held = ImGui::IsItemActive();
   const bool hovered = ImGui::IsItemHovered();
   const glm::vec4 face = shade(button.color, hovered && !held ? 0.15f : 0.0f, held ? 0.8f : 1.0f);
@@ -172,6 +174,12 @@ void UiDrawer::drawInputField(InputField& field, const PixelRect& r) {
     field.setText(std::move(buffer));
   ImGui::PopStyleVar();
   ImGui::SetWindowFontScale(1.0f);
+  widgets_.push_back(r);
+}
+
+bool UiDrawer::widgetAt(ImVec2 pixel) const {
+  return std::any_of(widgets_.begin(), widgets_.end(),
+                     [&](const PixelRect& r) { return r.contains(pixel); });
 }
 
 UiDrawer::PixelRect UiDrawer::toPixels(const UIElement& element) const {

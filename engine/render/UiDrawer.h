@@ -28,10 +28,17 @@ class UiDrawer {
   // the walk short.
   void draw(World& world);
 
+  // Whether a button or text field was drawn at this pixel in the last frame
+  // (a touch there is meant for the UI, not for the touch controls).
+  bool widgetAt(ImVec2 pixel) const;
+
  private:
   struct PixelRect {
     ImVec2 min, max;
     ImVec2 size() const { return {max.x - min.x, max.y - min.y}; }
+    bool contains(ImVec2 p) const {
+      return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+    }
   };
 
   void visit(const GameObject& object);
@@ -46,6 +53,7 @@ class UiDrawer {
   ImVec2 display_{0.0f, 0.0f};
   float scale_ = 1.0f;
   std::vector<Handle<Button>> clicked_;
+  std::vector<PixelRect> widgets_;
 };
 
 }  // namespace hc

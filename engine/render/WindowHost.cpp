@@ -10,6 +10,7 @@
 #include "engine/render/GlFrameTarget.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/TouchOverlayDrawer.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/render/UiTheme.h"
 #include "engine/runtime/World.h"
@@ -48,7 +49,9 @@ void WindowHost::startUi() {
   ImGui::CreateContext();
   uiStarted_ = true;
   ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini next to the game
-  ui_ = std::make_unique<UiDrawer>(applyUiTheme());
+  ImFont* font = applyUiTheme();
+  ui_ = std::make_unique<UiDrawer>(font);
+  touch_ = std::make_unique<TouchOverlayDrawer>(font);
   if (!ImGui_ImplSDL2_InitForOpenGL(window_->sdl(), window_->context()) ||
       !ImGui_ImplOpenGL3_Init(glslVersionLine(window_->dialect())))
     throw std::runtime_error("the UI could not start on this GL context");
@@ -79,7 +82,7 @@ bool WindowHost::pumpEvents(const EventHandler& onEvent) {
   return open;
 }
 
-void WindowHost::draw(World& world) {
+void WindowHost::draw(World& world, const TouchOverlay* touch) {
   const glm::ivec2 size = window_->drawableSize();
   target_->begin(size);
   renderer_->render(world, size);
@@ -93,6 +96,7 @@ void WindowHost::draw(World& world) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
+  if (touch) touch_->draw(*touch);
   ui_->draw(world);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -117,6 +121,11 @@ bool WindowHost::uiWantsMouse() const {
 
 bool WindowHost::uiWantsKeyboard() const {
   return ImGui::GetIO().WantTextInput;
+}
+
+bool WindowHost::uiWidgetAt(glm::vec2 at) const {
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  return ui_->widgetAt({at.x * display.x, at.y * display.y});
 }
 
 }  // namespace hc

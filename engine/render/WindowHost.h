@@ -16,6 +16,8 @@ namespace hc {
 
 class GlFrameTarget;
 class GlRenderer;
+class TouchOverlay;
+class TouchOverlayDrawer;
 class UiDrawer;
 class World;
 
@@ -40,9 +42,10 @@ class WindowHost {
   // Hands every pending event to the UI and then to `onEvent`; false once
   // the window was asked to close.
   bool pumpEvents(const EventHandler& onEvent = {});
-  // 3D scene, then the UI over it, then shows the frame. A GL fault of the
-  // scene renderer is reported once in the world's log.
-  void draw(World& world);
+  // 3D scene, then the touch overlay (when given) and the UI over it, then
+  // shows the frame. A GL fault of the scene renderer is reported once in the
+  // world's log.
+  void draw(World& world, const TouchOverlay* touch = nullptr);
   // Writes the last drawn frame as a PNG.
   bool screenshot(const std::string& pngPath) const;
 
@@ -54,6 +57,8 @@ class WindowHost {
   // a text field has the keyboard: the game should not take that input.
   bool uiWantsMouse() const;
   bool uiWantsKeyboard() const;
+  // A UI button or text field lies at this point (fractions of the window).
+  bool uiWidgetAt(glm::vec2 at) const;
 
   GlDialect dialect() const { return window_->dialect(); }
   glm::ivec2 drawableSize() const { return window_->drawableSize(); }
@@ -66,6 +71,7 @@ class WindowHost {
   std::unique_ptr<GlFrameTarget> target_;
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<UiDrawer> ui_;
+  std::unique_ptr<TouchOverlayDrawer> touch_;
   bool uiStarted_ = false;
   bool glErrorReported_ = false;
   FrameClock clock_;

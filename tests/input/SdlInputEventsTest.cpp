@@ -10,6 +10,7 @@
 #include "engine/input/DeviceInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchControls.h"
+#include "engine/input/TouchOverlay.h"
 #include "engine/runtime/World.h"
 #include "tests/input/InputTestSupport.h"
 
@@ -71,17 +72,42 @@ SDL_Event textInput(const char* text) {
   return e;
 }
 
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.tfinger.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+// The copies SDL makes of a touch.
+SDL_Event touchMouseButton(Uint32 type) {
+  SDL_Event e = mouseButton(type, SDL_BUTTON_LEFT);
+  e.button.which = SDL_TOUCH_MOUSEID;
+  return e;
+}
+SDL_Event touchMouseMotion(Sint32 dx, Sint32 dy) {
+  SDL_Event e = motion(dx, dy);
+  e.motion.which = SDL_TOUCH_MOUSEID;
+  return e;
+}
+
 class SdlInputEventsTest : public ::testing::Test {
  protected:
   World world;
   Input& input = world.addSystem(std::make_unique<Input>());
   DeviceInput& device = input.addSource(std::make_unique<DeviceInput>());
 
+  TouchOverlay& overlay = input.addSource(std::make_unique<TouchOverlay>());
+
   SdlInputEventsTest() { world.createObject("Playerthings").AddComponent<TouchControls>(); }
 
   // Feeds one frame's events, steps the frame.
   void frame(const std::vector<SDL_Event>& events) {
-    for (const SDL_Event& e : events) feedSdlEvent(device, e);
+    for (const SDL_Event& e : events) {
+      feedSdlEvent(device, e);
+      feedSdlTouch(overlay, e);
+    }
     world.step(1.0 / 60.0);
   }
 };
@@ -209,6 +235,49 @@ TEST_F(SdlInputEventsTest, TypedTextArrivesForOneFrame) {
   EXPECT_EQ(input.typedText(), "abc");
   frame({});
   EXPECT_EQ(input.typedText(), "");
+}
+
+TEST_F(SdlInputEventsTest, FingersDriveTheOverlayAndTheirMouseCopiesAreSkipped) {
+  const glm::vec2 fire = overlay.layout().buttonCentre(0) / glm::vec2(overlay.layout().aspect, 1);
+  frame({finger(SDL_FINGERDOWN, 7, 0.2f, 0.8f), finger(SDL_FINGERDOWN, 8, 0.7f, 0.3f),
+         touchMouseButton(SDL_MOUSEBUTTONDOWN), touchMouseMotion(40, 0)});
+  EXPECT_TRUE(overlay.shown());
+  EXPECT_FALSE(input.buttonHeld(InputButton::Fire1));  // the touch's left click is no click
+  EXPECT_FLOAT_EQ(input.axis(Axis::MouseX), 0.0f);     // nor is its motion a look
+  frame({finger(SDL_FINGERMOTION, 7, 0.2f, 0.6f), finger(SDL_FINGERMOTION, 8, 0.75f, 0.3f),
+         finger(SDL_FINGERDOWN, 9, fire.x, fire.y), touchMouseMotion(40, 0)});
+  EXPECT_FLOAT_EQ(input.axis(Axis::Vertical), 1.0f);
+  EXPECT_NEAR(input.axis(Axis::MouseX), 0.05f * overlay.layout().aspect * overlay.lookSensitivity,
+              1e-3f);
+  EXPECT_TRUE(input.buttonHeld(InputButton::Fire1));
+  frame({finger(SDL_FINGERUP, 9, fire.x, fire.y)});
+  EXPECT_FALSE(input.buttonHeld(InputButton::Fire1));
+}
+
+TEST_F(SdlInputEventsTest, TheMouseOrKeyboardHidesTheOverlayButNotATouchesCopy) {
+  struct Case {
+    const char* name;
+    SDL_Event event;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"mouse motion", motion(3, 0), false},
+      {"mouse click", mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), false},
+      {"key press", key(SDL_KEYDOWN, SDLK_w), false},
+      {"the touch's mouse motion", touchMouseMotion(3, 0), true},
+      {"the touch's click", touchMouseButton(SDL_MOUSEBUTTONDOWN), true},
+      {"the phone's back key", key(SDL_KEYDOWN, SDLK_AC_BACK), true},
+      {"a window opening under a still pointer", motion(0, 0), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame({finger(SDL_FINGERDOWN, 1, 0.2f, 0.8f), finger(SDL_FINGERMOTION, 1, 0.3f, 0.8f)});
+    frame({c.event});
+    EXPECT_EQ(overlay.shown(), c.shown);
+    EXPECT_EQ(overlay.isDown(1), c.shown);  // hiding lets the fingers go
+    frame({focusLost()});
+    frame({});
+  }
 }
 
 }  // namespace

@@ -97,6 +97,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiDrawerClickTest,
                                          ClickCase{"object_inactive", true, false, true, 0}),
                          [](const auto& info) { return info.param.name; });
 
+// A touch that lands on a button or field is the UI's, not the touch controls'.
+TEST_F(UiDrawerTest, KnowsWhereItsLiveWidgetsWereDrawn) {
+  Button& shown = addElement<Button>("Shown", {0.1f, 0.1f, 0.2f, 0.1f});
+  Button& hidden = addElement<Button>("Hidden", {0.5f, 0.5f, 0.2f, 0.1f});
+  InputField& field = addElement<InputField>("Field", {0.1f, 0.7f, 0.3f, 0.1f});
+  hidden.gameObject().SetActive(false);
+  frame(kAway);
+  EXPECT_TRUE(drawer_->widgetAt(centreOf(shown)));
+  EXPECT_TRUE(drawer_->widgetAt(centreOf(field)));
+  EXPECT_FALSE(drawer_->widgetAt(centreOf(hidden)));
+  EXPECT_FALSE(drawer_->widgetAt(kAway));
+  shown.gameObject().SetActive(false);
+  frame(kAway);
+  EXPECT_FALSE(drawer_->widgetAt(centreOf(shown)));
+}
+
 // The order colours first appear in the frame's vertices: the order drawn.
 std::vector<ImU32> firstAppearances(const std::vector<ImU32>& wanted) {
   std::vector<ImU32> seen;
