@@ -1,20 +1,12 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <functional>
 #include <map>
 
+#include "app/NumberText.h"
+
 namespace hc {
 namespace {
-
-template <class T>
-std::optional<T> parseNumber(const std::string& text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
-}
 
 struct OptionRule {
   bool takesValue;

@@ -123,7 +123,7 @@ Component& ScenarioRunner::componentAt(const FieldTarget& target, const TypeInfo
 }
 
 ScenarioRunner::ScenarioRunner(Game& game, double frameStep, std::ostream& out)
-    : game_(game), frameStep_(frameStep), out_(out) {}
+    : game_(game), frameStep_(frameStep), out_(out), touch_(game.input()) {}
 
 int ScenarioRunner::runFile(const std::filesystem::path& script) {
   std::ifstream in(script);
@@ -169,6 +169,7 @@ void ScenarioRunner::execute(const std::string& line) {
   if (verb == "wait") return waitSeconds(std::stod(arg(1)));
   if (verb == "hold" || verb == "release" || verb == "press") return inputCommand(verb, arg(1));
   if (verb == "axis") return axisCommand(afterWords(line, 1));
+  if (verb == "touch") return touch_.touch(words);
   if (verb == "click") return click(arg(1));
   if (verb == "type") return type(arg(1), afterWords(line, 2));
   if (verb == "expect") return expect(words, afterWords(line, 2));
@@ -281,6 +282,8 @@ void ScenarioRunner::expect(const std::vector<std::string>& words, const std::st
     const GameObject* o = world.findPath(words[2]);
     const std::string seen = !o ? "missing" : o->activeInHierarchy() ? "active" : "inactive";
     if (seen != what) fail("expected " + what + ", but \"" + words[2] + "\" is " + seen);
+  } else if (what == "input") {
+    touch_.expectInput(words);
   } else if (what == "field") {
     field(false, rest);
   } else if (what == "timescale") {

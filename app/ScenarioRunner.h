@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ScenarioTouch.h"
+
 namespace hc {
 
 class Component;
@@ -48,6 +50,7 @@ class ScenarioRunner {
   double frameStep_;
   std::ostream& out_;
   std::filesystem::path baseDir_;
+  ScenarioTouch touch_;
   std::size_t markedLine_ = 0;  // log lines before this index are ignored by log expectations
 };
 

@@ -36,6 +36,14 @@ bool Input::physicalKeyDown(int keycode) const {
   return current_.physical.contains(keycode) && !previous_.physical.contains(keycode);
 }
 
+bool Input::controlHeld(const InputControl& c) const {
+  return c.kind == InputControl::Kind::Physical ? physicalKeyHeld(c.code) : gated(c, current_);
+}
+
+bool Input::controlDown(const InputControl& c) const {
+  return c.kind == InputControl::Kind::Physical ? physicalKeyDown(c.code) : wentDown(c);
+}
+
 bool Input::wentDown(const InputControl& c) const {
   return gated(c, current_) && !previous_.has(c);
 }

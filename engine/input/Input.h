@@ -48,6 +48,10 @@ class Input final : public System {
   bool buttonHeld(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
 
+  // Any control as the game reads it: gameplay controls gated, physical keys not.
+  bool controlHeld(const InputControl& c) const;
+  bool controlDown(const InputControl& c) const;
+
   // Not gated.
   bool physicalKeyHeld(int keycode) const { return current_.physical.contains(keycode); }
   bool physicalKeyDown(int keycode) const;

@@ -1,10 +1,12 @@
-// The game opened in a real window (under Xvfb) shows the room, not a blank frame.
+// The game opened in a real window (under Xvfb) shows the room, not a blank
+// frame, and with --touch the on-screen touch controls over it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -17,29 +19,72 @@ bool onPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-TEST(WindowScreenshot, SandboxFrameIsNotASingleColour) {
-  if (!onPath("xvfb-run"))
-    GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps.sh brings it)";
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("hc-shot-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto png = dir / "shot.png";
-  const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' ") +
-                              HC_GAME_BINARY + " --scene Sandbox --screenshot " + png.string() +
-                              " --after 2 --data-dir " + dir.string() + " >" +
-                              (dir / "out.txt").string() + " 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "out.txt");
+struct Frame {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  unsigned colourAt(double fx, double fy) const {
+    const auto i = 3 * (static_cast<int>(fy * height) * width + static_cast<int>(fx * width));
+    return rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2];
+  }
+};
 
-  int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
-  ASSERT_NE(pixels, nullptr) << "not a readable PNG: " << png;
+class WindowScreenshot : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!onPath("xvfb-run"))
+      GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps.sh brings it)";
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // The sandbox after two seconds in a 1280x720 window.
+  Frame shoot(const std::string& name, const std::string& options = "") {
+    const auto png = dir_ / (name + ".png");
+    const auto out = dir_ / (name + ".txt");
+    const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' ") +
+                                HC_GAME_BINARY + " --scene Sandbox --screenshot " + png.string() +
+                                " --after 2 --data-dir " + dir_.string() + " " + options + " >" +
+                                out.string() + " 2>&1";
+    Frame frame;
+    if (std::system(command.c_str()) != 0) {
+      ADD_FAILURE() << "see " << out;
+      return frame;
+    }
+    int channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &frame.width, &frame.height, &channels, 3);
+    if (!pixels) {
+      ADD_FAILURE() << "not a readable PNG: " << png;
+      return frame;
+    }
+    frame.rgb.assign(pixels, pixels + 3 * frame.width * frame.height);
+    stbi_image_free(pixels);
+    return frame;
+  }
+
+  const std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() / ("hc-shot-" + std::to_string(::getpid()));
+};
+
+TEST_F(WindowScreenshot, SandboxFrameIsNotASingleColour) {
+  const Frame frame = shoot("plain");
+  ASSERT_FALSE(frame.rgb.empty());
   std::set<unsigned> colours;
-  for (int i = 0; i < width * height; i += 97)
-    colours.insert(pixels[3 * i] << 16 | pixels[3 * i + 1] << 8 | pixels[3 * i + 2]);
-  stbi_image_free(pixels);
-  EXPECT_EQ(width, 1280);
+  for (std::size_t i = 0; i + 2 < frame.rgb.size(); i += 3 * 97)
+    colours.insert(frame.rgb[i] << 16 | frame.rgb[i + 1] << 8 | frame.rgb[i + 2]);
+  EXPECT_EQ(frame.width, 1280);
   EXPECT_GT(colours.size(), 20u) << "the frame is (nearly) one colour";
-  std::filesystem::remove_all(dir);
+}
+
+// The fire button and the resting stick, where a 16:9 layout puts them,
+// appear only with --touch; the rest of the view is the same.
+TEST_F(WindowScreenshot, TouchFlagShowsTheTouchControls) {
+  const Frame plain = shoot("plain");
+  const Frame touch = shoot("touch", "--touch");
+  ASSERT_FALSE(plain.rgb.empty());
+  ASSERT_FALSE(touch.rgb.empty());
+  EXPECT_NE(touch.colourAt(0.904, 0.77), plain.colourAt(0.904, 0.77)) << "no fire button";
+  EXPECT_NE(touch.colourAt(0.135, 0.74), plain.colourAt(0.135, 0.74)) << "no stick";
+  EXPECT_EQ(touch.colourAt(0.5, 0.3), plain.colourAt(0.5, 0.3)) << "the view itself changed";
 }
 
 }  // namespace
