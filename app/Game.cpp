@@ -55,11 +55,12 @@ void Game::registerTypes() {
 void Game::addSystems() {
   input_ = &world_->addSystem(std::make_unique<Input>());
   auto& physics = world_->addSystem(std::make_unique<PhysicsWorld>());
-  world_->addSystem(std::make_unique<NavigationSystem>([&physics](World&) {
+  auto& navigation = world_->addSystem(std::make_unique<NavigationSystem>([&physics](World&) {
     TriangleMesh mesh;
     physics.collectStaticGeometry(mesh);
     return mesh;
   }));
+  world_->provide<NavObstacles>(&navigation);
   world_->addSystem(std::make_unique<AudioSystem>(
       std::move(backends_.audio),
       AudioClips::load(config_.assetsDir / AudioClips::kAssetPath, world_->log())));

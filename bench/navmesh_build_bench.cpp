@@ -40,14 +40,13 @@ void buildMesh(benchmark::State& state, const hc::TriangleMesh& geometry) {
   const hc::NavMeshBuilder builder(settings);
   int polygons = 0;
   for (auto _ : state) {
-    std::string error;
-    auto mesh = builder.build(geometry, {}, error);
-    if (!mesh) {
-      state.SkipWithError(error.c_str());
+    auto built = builder.build(geometry, {});
+    if (!built.mesh) {
+      state.SkipWithError(built.error.c_str());
       return;
     }
-    polygons = mesh->polygonCount();
-    benchmark::DoNotOptimize(mesh);
+    polygons = built.mesh->polygonCount();
+    benchmark::DoNotOptimize(built);
   }
   state.counters["triangles"] = static_cast<double>(geometry.triangleCount());
   state.counters["polygons"] = polygons;

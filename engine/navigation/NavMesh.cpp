@@ -1,29 +1,96 @@
 #include "engine/navigation/NavMesh.h"
 
-#include <cassert>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include <DetourCommon.h>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+
+#include "engine/navigation/RecastHandles.h"
 
 namespace hc {
 namespace {
-constexpr int kMaxSearchNodes = 2048;
+
+constexpr int kMaxSearchNodes = 4096;
+constexpr int kRefBits = 22;  // tile and polygon bits of a 32-bit polygon ref; the rest is salt
+
+int bitsFor(int count) {
+  return static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned int>(std::max(count, 1)))));
 }
 
-NavMesh::NavMesh(dtNavMesh* mesh, std::vector<dtPolyRef> linkPolys)
-    : mesh_(mesh), query_(dtAllocNavMeshQuery()), linkPolys_(std::move(linkPolys)) {
-  const dtStatus status = query_->init(mesh_, kMaxSearchNodes);
-  assert(dtStatusSucceed(status));
-  (void)status;
+}  // namespace
+
+NavObstacleBox NavObstacleBox::around(const TriangleMesh& shape, const glm::quat& rotation,
+                                      float padding) {
+  const glm::vec3 side = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+  NavObstacleBox box;
+  box.yaw = std::atan2(-side.z, side.x);
+  const float c = std::cos(box.yaw), s = std::sin(box.yaw);
+  // In the box's own frame: turned back by the yaw.
+  glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const glm::vec3& v : shape.vertices) {
+    const glm::vec3 local{c * v.x - s * v.z, v.y, s * v.x + c * v.z};
+    lo = glm::min(lo, local);
+    hi = glm::max(hi, local);
+  }
+  if (shape.vertices.empty()) lo = hi = glm::vec3(0.0f);
+  const glm::vec3 mid = 0.5f * (lo + hi);
+  box.center = {c * mid.x + s * mid.z, mid.y, -s * mid.x + c * mid.z};
+  box.halfExtents = 0.5f * (hi - lo) + glm::vec3(padding, 0.0f, padding);
+  return box;
+}
+
+NavMesh::NavMesh(const NavMeshSettings& s, const glm::vec3& origin, int layerCount,
+                 const std::vector<OffMeshConnection>& connections)
+    : links_(connections, s.agentRadius),
+      mesh_(dtAllocNavMesh()),
+      cache_(dtAllocTileCache()),
+      query_(dtAllocNavMeshQuery()) {
   configure(filter_);
+  const float tile = static_cast<float>(s.tileSize) * s.cellSize;
+  dtTileCacheParams cp{};
+  dtVcopy(cp.orig, &origin.x);
+  cp.cs = s.cellSize;
+  cp.ch = s.cellHeight;
+  cp.width = s.tileSize;
+  cp.height = s.tileSize;
+  cp.walkableHeight = s.agentHeight;
+  cp.walkableRadius = s.agentRadius;
+  cp.walkableClimb = s.agentMaxClimb;
+  cp.maxSimplificationError = s.maxSimplificationError;
+  cp.maxTiles = layerCount;
+  cp.maxObstacles = s.maxObstacles;
+  dtNavMeshParams mp{};
+  dtVcopy(mp.orig, &origin.x);
+  mp.tileWidth = tile;
+  mp.tileHeight = tile;
+  mp.maxTiles = layerCount;
+  mp.maxPolys = 1 << (kRefBits - bitsFor(layerCount));
+  if (!cache_ || !mesh_ || !query_ ||
+      dtStatusFailed(cache_->init(&cp, &allocator_, &compressor_, &links_)) ||
+      dtStatusFailed(mesh_->init(&mp)) ||
+      dtStatusFailed(query_->init(mesh_.get(), kMaxSearchNodes)))
+    throw NavBuildError("Detour could not set up a tiled mesh of " + std::to_string(layerCount) +
+                        " tile layers");
 }
 
-NavMesh::~NavMesh() {
-  dtFreeNavMeshQuery(query_);
-  dtFreeNavMesh(mesh_);
+bool NavMesh::addLayers(std::vector<NavTileLayer> layers, int tilesX, int tilesZ) {
+  for (NavTileLayer& layer : layers) {
+    if (dtStatusFailed(
+            cache_->addTile(layer.data.get(), layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+      return false;
+    layer.data.release();  // the cache owns it now
+  }
+  for (int z = 0; z < tilesZ; ++z)
+    for (int x = 0; x < tilesX; ++x)
+      if (dtStatusFailed(cache_->buildNavMeshTilesAt(x, z, mesh_.get()))) return false;
+  return true;
 }
 
-void NavMesh::configure(dtQueryFilter& filter) {
-  filter.setIncludeFlags(kNavWalk);
+void NavMesh::configure(dtQueryFilter& filter, int areaMask) {
+  filter.setIncludeFlags(static_cast<unsigned short>(areaMask & kNavAllAreas));
   filter.setExcludeFlags(kNavDisabled);
 }
 
@@ -33,6 +100,10 @@ int NavMesh::polygonCount() const {
   for (int i = 0; i < mesh.getMaxTiles(); ++i)
     if (const dtMeshTile* tile = mesh.getTile(i); tile->header) count += tile->header->polyCount;
   return count;
+}
+
+int NavMesh::tileCount() const {
+  return cache_->getTileCount();
 }
 
 std::optional<NavPoint> NavMesh::nearestPoly(const glm::vec3& p,
@@ -46,7 +117,7 @@ std::optional<NavPoint> NavMesh::nearestPoly(const glm::vec3& p,
 }
 
 std::optional<glm::vec3> NavMesh::nearestPoint(const glm::vec3& p, float searchDistance) const {
-  if (searchDistance < 0.0f) return std::nullopt;
+  if (!(searchDistance >= 0.0f)) return std::nullopt;
   // Everything within the distance lies inside the box, so the nearest point
   // in the box is the answer unless it is in a corner beyond the distance.
   const auto found = nearestPoly(p, glm::vec3(searchDistance));
@@ -55,15 +126,38 @@ std::optional<glm::vec3> NavMesh::nearestPoint(const glm::vec3& p, float searchD
 }
 
 void NavMesh::setLinkUsable(std::size_t link, bool usable) {
-  if (link >= linkPolys_.size() || linkPolys_[link] == 0) return;
-  mesh_->setPolyFlags(linkPolys_[link], usable ? kNavWalk : kNavWalk | kNavDisabled);
+  links_.setUsable(*mesh_, link, usable);
 }
 
 bool NavMesh::linkUsable(std::size_t link) const {
-  unsigned short flags = 0;
-  if (link >= linkPolys_.size() || linkPolys_[link] == 0) return false;
-  mesh_->getPolyFlags(linkPolys_[link], &flags);
-  return (flags & kNavDisabled) == 0;
+  return links_.usable(*mesh_, link);
+}
+
+void NavMesh::flushIfFull() {
+  if (pendingRequests_ >= kRequestsPerFlush) flushObstacles();
+}
+
+dtObstacleRef NavMesh::addObstacle(const NavObstacleBox& box) {
+  flushIfFull();
+  dtObstacleRef ref = 0;
+  if (dtStatusFailed(cache_->addBoxObstacle(&box.center.x, &box.halfExtents.x, box.yaw, &ref)))
+    return 0;
+  ++pendingRequests_;
+  return ref;
+}
+
+void NavMesh::removeObstacle(dtObstacleRef obstacle) {
+  flushIfFull();
+  if (dtStatusSucceed(cache_->removeObstacle(obstacle))) ++pendingRequests_;
+}
+
+bool NavMesh::flushObstacles() {
+  if (pendingRequests_ == 0) return false;
+  pendingRequests_ = 0;
+  bool upToDate = false;
+  while (!upToDate)
+    if (dtStatusFailed(cache_->update(0.0f, mesh_.get(), &upToDate))) break;
+  return true;
 }
 
 }  // namespace hc

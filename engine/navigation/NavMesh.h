@@ -1,22 +1,24 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourTileCache.h>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-namespace hc {
+#include "engine/navigation/NavLayerCompressor.h"
+#include "engine/navigation/NavLinks.h"
+#include "engine/navigation/NavMeshSettings.h"
+#include "engine/navigation/NavTileRasterizer.h"
+#include "engine/navigation/RecastHandles.h"
+#include "engine/runtime/Geometry.h"
 
-// Polygon flags the query filters test. Recast leaves every polygon at 0, and
-// a filter that lets 0 through finds nothing, so the builder sets kNavWalk on
-// all of them; a switched-off link additionally carries kNavDisabled.
-enum NavPolyFlags : unsigned short {
-  kNavWalk = 1 << 0,
-  kNavDisabled = 1 << 1,
-};
+namespace hc {
 
 // A point on the mesh and the polygon under it.
 struct NavPoint {
@@ -24,22 +26,37 @@ struct NavPoint {
   glm::vec3 position{0.0f};
 };
 
-// A built Detour navigation mesh with its query object. Off-mesh links are
-// addressed by their index in the list the mesh was built from.
+// A box that agents walk around, turned about the vertical axis.
+struct NavObstacleBox {
+  glm::vec3 center{0.0f};
+  glm::vec3 halfExtents{0.0f};
+  float yaw = 0.0f;  // radians about +y
+
+  // The smallest such box around `shape` (world space) turned with the
+  // heading of `rotation`, grown sideways by `padding`.
+  static NavObstacleBox around(const TriangleMesh& shape, const glm::quat& rotation, float padding);
+};
+
+// A tiled Detour navigation mesh over a tile cache, with its query object.
+// Temporary obstacles (closed doors, moved furniture) cut holes in it: their
+// tiles are rebuilt from the cached layers on the next flushObstacles().
 class NavMesh {
  public:
-  // Takes ownership of `mesh`; `linkPolys[i]` is the polygon of link i (0 when
-  // Detour dropped it because its start lies off the mesh).
-  NavMesh(dtNavMesh* mesh, std::vector<dtPolyRef> linkPolys);
-  ~NavMesh();
+  NavMesh(const NavMeshSettings& settings, const glm::vec3& origin, int layerCount,
+          const std::vector<OffMeshConnection>& connections);
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
 
+  // Hands the layers to the tile cache and builds every tile. False when
+  // Detour refused them.
+  bool addLayers(std::vector<NavTileLayer> layers, int tilesX, int tilesZ);
+
   dtNavMesh& detour() { return *mesh_; }
-  const dtNavMeshQuery& query() const { return *query_; }
+  dtNavMeshQuery& query() { return *query_; }
   const dtQueryFilter& filter() const { return filter_; }
   int polygonCount() const;
-  std::size_t linkCount() const { return linkPolys_.size(); }
+  int tileCount() const;
+  std::size_t linkCount() const { return links_.count(); }
 
   // Nearest walkable polygon within the box of `halfExtents` around `p`.
   std::optional<NavPoint> nearestPoly(const glm::vec3& p, const glm::vec3& halfExtents) const;
@@ -49,14 +66,32 @@ class NavMesh {
   void setLinkUsable(std::size_t link, bool usable);
   bool linkUsable(std::size_t link) const;
 
-  // Lets walkable polygons through and keeps switched-off links out.
-  static void configure(dtQueryFilter& filter);
+  // 0 when the cache holds as many obstacles as it can.
+  dtObstacleRef addObstacle(const NavObstacleBox& box);
+  void removeObstacle(dtObstacleRef obstacle);
+  // Rebuilds the tiles of obstacles added or removed since the last call.
+  // True when any tile changed (polygon refs in those tiles are then stale).
+  bool flushObstacles();
+
+  // Walkable ground and links of the areas in `areaMask`, but no switched-off link.
+  static void configure(dtQueryFilter& filter, int areaMask = kNavAllAreas);
 
  private:
-  dtNavMesh* mesh_;
-  dtNavMeshQuery* query_;
+  // Obstacle requests that may wait for one flush; the cache takes 64, and
+  // each touches up to 8 tiles, whose rebuild list holds 64.
+  static constexpr int kRequestsPerFlush = 8;
+
+  void flushIfFull();
+
+  NavLayerCompressor compressor_;
+  dtTileCacheAlloc allocator_;
+  NavLinks links_;
+  // The cache goes before what it points to; the query before the mesh.
+  RecastPtr<dtNavMesh, dtFreeNavMesh> mesh_;
+  RecastPtr<dtTileCache, dtFreeTileCache> cache_;
+  RecastPtr<dtNavMeshQuery, dtFreeNavMeshQuery> query_;
   dtQueryFilter filter_;
-  std::vector<dtPolyRef> linkPolys_;
+  int pendingRequests_ = 0;
 };
 
 }  // namespace hc

@@ -70,6 +70,8 @@ void NavMeshAgent::registerType(TypeRegistry& r) {
       .field("height", &NavMeshAgent::height)
       .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
       .field("isStopped", &NavMeshAgent::isStopped)
+      .field("replanDistance", &NavMeshAgent::replanDistance)
+      .field("areaMask", &NavMeshAgent::areaMask)
       .method("Stop", &NavMeshAgent::Stop)
       .method("Resume", &NavMeshAgent::Resume)
       .method("setEnabled", &NavMeshAgent::setEnabled);

@@ -20,7 +20,9 @@ class TypeRegistry;
 // so it may be created before the mesh is built. Switched off, it leaves the
 // crowd: it neither moves nor is pushed by others, and when switched on again
 // it carries on from wherever its object is then. Moving the object from
-// outside (a teleport) likewise restarts the agent at the new place.
+// outside (a teleport) likewise restarts the agent at the new place. A
+// destination it cannot reach (behind a closed door) takes it to the nearest
+// point it can; when the mesh changes (the door opens) it plans again.
 class NavMeshAgent : public Behaviour {
  public:
   static void registerType(TypeRegistry& r);
@@ -32,6 +34,11 @@ class NavMeshAgent : public Behaviour {
   float height = 1.8f;
   float stoppingDistance = 0.0f;  // counts as arrived this far from the destination
   bool isStopped = false;  // holds still (slowing at `acceleration`) but keeps the destination
+  // A new destination within this of the one the path was planned to keeps
+  // the path (its end slides along); farther, the way is planned again. A
+  // chaser handed its quarry's position every frame so keeps its route.
+  float replanDistance = 0.5f;
+  int areaMask = -1;  // bit i: may use off-mesh links of area i (ground is area 0); all by default
 
   // Heads for the point on the mesh nearest to `target`. A target with no
   // mesh near it is ignored and the previous destination stays.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
+#include "engine/navigation/NavGrid.h"
+#include "engine/navigation/NavLinks.h"
 #include "engine/navigation/NavMeshSettings.h"
 #include "engine/runtime/Geometry.h"
 
@@ -13,27 +13,24 @@ namespace hc {
 
 class NavMesh;
 
-// A hand-placed connection the walkable surface does not have by itself (a
-// jump onto a ledge, a drop from a window). Both ends should rest on walkable
-// ground; one whose start is off the mesh is left out.
-struct OffMeshConnection {
-  glm::vec3 start{0.0f};
-  glm::vec3 end{0.0f};
-  bool bidirectional = true;
+struct NavBuildResult {
+  std::unique_ptr<NavMesh> mesh;  // null when the geometry is bad or has no walkable surface
+  std::string error;              // why there is no mesh
+  std::string warning;            // what was clamped or left out of a mesh that was built
+  NavGrid grid;
 };
 
-// Voxelises world-space level geometry (+y up) into a single-tile Detour mesh.
+// Voxelises world-space level geometry (+y up) into a tiled Detour mesh whose
+// tiles a tile cache can rebuild around temporary obstacles.
 class NavMeshBuilder {
  public:
-  explicit NavMeshBuilder(NavMeshSettings settings = {}) : settings_(settings) {}
+  explicit NavMeshBuilder(NavMeshSettings settings = {});
 
   const NavMeshSettings& settings() const { return settings_; }
 
-  // The mesh, or null with the reason in `error` when the geometry is bad or
-  // has no walkable surface. Connection i becomes link i of the mesh.
-  std::unique_ptr<NavMesh> build(const TriangleMesh& geometry,
-                                 const std::vector<OffMeshConnection>& connections,
-                                 std::string& error) const;
+  // Connection i becomes link i of the mesh.
+  NavBuildResult build(const TriangleMesh& geometry,
+                       const std::vector<OffMeshConnection>& connections) const;
 
  private:
   NavMeshSettings settings_;

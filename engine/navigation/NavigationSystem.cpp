@@ -17,11 +17,14 @@ namespace {
 constexpr float kOutsideMoveDistance = 1e-3f;
 
 CrowdAgentShape specOf(const NavMeshAgent& a) {
-  return {a.radius, a.height, a.speed, a.acceleration};
+  return {a.radius, a.height, a.speed, a.acceleration, a.areaMask};
 }
 
+void warn(const Component& c, const std::string& kind, const std::string& what) {
+  c.world().log().warning(kind + " on " + c.gameObject().path() + ": " + what);
+}
 void warn(const NavMeshAgent& a, const std::string& what) {
-  a.world().log().warning("NavMeshAgent on " + a.gameObject().path() + ": " + what);
+  warn(a, "NavMeshAgent", what);
 }
 
 }  // namespace
@@ -31,9 +34,10 @@ struct NavigationSystem::Member {
 
   NavMeshAgent* agent;
   int crowdIndex = -1;
-  glm::vec3 placedAt{0.0f};        // where the last step put the object
-  std::optional<NavPoint> target;  // the accepted destination
-  bool motionDirty = true;         // the crowd has not been told the latest wish
+  glm::vec3 placedAt{0.0f};             // where the last step put the object
+  std::optional<NavPoint> target;       // the accepted destination
+  std::optional<glm::vec3> plannedFor;  // the destination the current path was planned to
+  bool motionDirty = true;              // the crowd has not been told the latest wish
   bool stopApplied = false;
   bool arrived = false;  // within the stopping distance of the target
   bool warnedOffMesh = false;
@@ -52,10 +56,15 @@ void NavigationSystem::dropMesh() {
   crowd_.reset();
   mesh_.reset();
   links_.clear();
+  for (auto& [owner, obstacle] : obstacles_) obstacle.ref = 0;
   for (Member& m : members_) {
     m.agent->renewDestination();
     m = Member(m.agent);
   }
+}
+
+int NavigationSystem::crowdCapacity() const {
+  return crowd_ ? crowd_->capacity() : 0;
 }
 
 bool NavigationSystem::rebuild(World& world) {
@@ -67,17 +76,23 @@ bool NavigationSystem::rebuild(World& world) {
     links_.clear();  // a scene with nothing to walk on (a menu) has no navmesh
     return false;
   }
-  std::string error;
-  mesh_ = builder_.build(geometry, connections, error);
-  if (!mesh_) {
+  NavBuildResult built = builder_.build(geometry, connections);
+  if (!built.warning.empty()) world.log().warning("navigation mesh: " + built.warning);
+  if (!built.mesh) {
     links_.clear();
-    world.log().warning("navigation mesh not built: " + error);
+    world.log().warning("navigation mesh not built: " + built.error);
     return false;
   }
-  crowd_ =
-      std::make_unique<NavCrowd>(*mesh_, settings().maxCrowdAgents, settings().maxCrowdAgentRadius);
+  mesh_ = std::move(built.mesh);
+  // Room for every agent of the scene, switched on or not; more make it grow.
+  std::size_t agents = members_.size();
+  for (const auto& root : world.roots())
+    agents = std::max(agents, root->GetComponentsInChildren<NavMeshAgent>(true).size());
+  makeCrowd(std::max(settings().initialCrowdCapacity, static_cast<int>(agents)));
   for (std::size_t i = 0; i < links_.size(); ++i)
     mesh_->setLinkUsable(i, links_[i]->isActiveAndEnabled());
+  for (auto& [owner, obstacle] : obstacles_) placeObstacle(*owner, obstacle);
+  mesh_->flushObstacles();
   return true;
 }
 
@@ -88,15 +103,55 @@ void NavigationSystem::collectLinks(World& world, std::vector<OffMeshConnection>
         connections.push_back(*c);
         links_.emplace_back(link);
       } else {
-        world.log().warning("OffMeshLink on " + link->gameObject().path() +
-                            " needs both a start and an end");
+        warn(*link, "OffMeshLink", "needs both a start and an end");
       }
     }
   }
 }
 
+void NavigationSystem::makeCrowd(int capacity) {
+  crowd_ = std::make_unique<NavCrowd>(*mesh_, capacity, settings().maxCrowdAgentRadius);
+}
+
+// Detour's crowd has a fixed size: a bigger one takes over every member where
+// it stands, at its speed, and plans its way again.
+void NavigationSystem::growCrowd() {
+  makeCrowd(crowd_->capacity() * 2);
+  for (Member& m : members_) {
+    if (m.crowdIndex < 0) continue;
+    m.crowdIndex = crowd_->add(m.placedAt, specOf(*m.agent));
+    if (m.crowdIndex >= 0) crowd_->forceVelocity(m.crowdIndex, m.agent->velocity());
+    m.motionDirty = true;
+  }
+}
+
 std::optional<glm::vec3> NavigationSystem::nearestPoint(glm::vec3 p, float searchDistance) const {
   return mesh_ ? mesh_->nearestPoint(p, searchDistance) : std::nullopt;
+}
+
+void NavigationSystem::addObstacle(const Component& owner, const TriangleMesh& shape,
+                                   const glm::quat& rotation) {
+  Obstacle& obstacle = obstacles_[&owner];
+  if (mesh_ && obstacle.ref) mesh_->removeObstacle(obstacle.ref);
+  obstacle.ref = 0;
+  obstacle.box = NavObstacleBox::around(shape, rotation, settings().agentRadius);
+  // One resting on the floor a step above it still stands on it.
+  obstacle.box.center.y -= 0.5f * settings().agentMaxClimb;
+  obstacle.box.halfExtents.y += 0.5f * settings().agentMaxClimb;
+  if (mesh_) placeObstacle(owner, obstacle);
+}
+
+void NavigationSystem::removeObstacle(const Component& owner) {
+  const auto it = obstacles_.find(&owner);
+  if (it == obstacles_.end()) return;
+  if (mesh_ && it->second.ref) mesh_->removeObstacle(it->second.ref);
+  obstacles_.erase(it);
+}
+
+void NavigationSystem::placeObstacle(const Component& owner, Obstacle& obstacle) {
+  obstacle.ref = mesh_->addObstacle(obstacle.box);
+  if (!obstacle.ref)
+    warn(owner, "navigation obstacle", "the navigation mesh holds no more obstacles; walkable");
 }
 
 void NavigationSystem::addAgent(NavMeshAgent& agent) {
@@ -120,11 +175,26 @@ void NavigationSystem::setLinkUsable(OffMeshLink& link, bool usable) {
 }
 
 void NavigationSystem::update(World&, double dt) {
-  if (!crowd_ || dt <= 0.0) return;
+  if (!crowd_) return;
+  applyObstacleChanges();
+  if (dt <= 0.0) return;
   for (Member& m : members_) prepare(m);
   crowd_->update(static_cast<float>(dt));
   for (Member& m : members_)
     if (m.crowdIndex >= 0) follow(m, static_cast<float>(dt));
+}
+
+// Rebuilt tiles have new polygons: a way may have opened or closed, so every
+// agent with a destination looks for its way again.
+void NavigationSystem::applyObstacleChanges() {
+  if (!mesh_->flushObstacles()) return;
+  const float reach = settings().destinationSearchDistance;
+  for (Member& m : members_) {
+    if (!m.target) continue;
+    if (auto again = mesh_->nearestPoly(m.target->position, glm::vec3(reach))) m.target = again;
+    m.arrived = false;
+    m.motionDirty = true;
+  }
 }
 
 void NavigationSystem::prepare(Member& m) {
@@ -144,12 +214,17 @@ bool NavigationSystem::join(Member& m) {
   NavMeshAgent& a = *m.agent;
   const glm::vec3 at = a.transform().position();
   const auto ground = mesh_->nearestPoly(at, crowd_->placementExtents());
-  if (ground) m.crowdIndex = crowd_->add(ground->position, specOf(a));
-  if (m.crowdIndex < 0) {
-    if (!m.warnedOffMesh) warn(a, ground ? "the crowd is full" : "not standing on the mesh");
+  if (!ground) {
+    if (!m.warnedOffMesh) warn(a, "not standing on the mesh");
     m.warnedOffMesh = true;
     return false;
   }
+  m.crowdIndex = crowd_->add(ground->position, specOf(a));
+  if (m.crowdIndex < 0) {
+    growCrowd();
+    m.crowdIndex = crowd_->add(ground->position, specOf(a));
+  }
+  if (m.crowdIndex < 0) return false;
   m.placedAt = at;
   m.motionDirty = true;
   return true;
@@ -174,18 +249,35 @@ void NavigationSystem::acceptDestination(Member& m) {
     warn(a, "no mesh near the destination; keeping the previous one");
     return;
   }
+  const bool replan = mustReplan(m, *target);
   m.target = target;
   a.destination_ = target->position;
-  m.arrived = false;
-  m.motionDirty = true;
+  if (replan) {
+    m.arrived = false;
+    m.motionDirty = true;
+  } else if (!m.arrived && !a.isStopped && !m.motionDirty &&
+             crowd_->pathReachesTarget(m.crowdIndex) &&
+             !crowd_->slideTarget(m.crowdIndex, *target)) {
+    m.motionDirty = true;  // a wall between the old end and the new one
+  }
+}
+
+// A destination close to the one the path was planned to keeps the path (its
+// end slides along); a partial path, whose target is out of reach, stays as
+// it is until the destination moves on or the mesh changes.
+bool NavigationSystem::mustReplan(const Member& m, const NavPoint& target) const {
+  return !m.plannedFor || glm::distance(target.position, *m.plannedFor) > m.agent->replanDistance;
 }
 
 void NavigationSystem::requestMotion(Member& m) {
   const bool stopped = m.agent->isStopped;
-  if (stopped || !m.target || m.arrived)
+  if (stopped || !m.target || m.arrived) {
     crowd_->requestVelocity(m.crowdIndex, glm::vec3(0.0f));
-  else
-    crowd_->requestTarget(m.crowdIndex, *m.target);
+  } else {
+    if (!crowd_->planPath(m.crowdIndex, *m.target))
+      crowd_->requestVelocity(m.crowdIndex, glm::vec3(0.0f));
+    m.plannedFor = m.target->position;
+  }
   m.stopApplied = stopped;
   m.motionDirty = false;
 }

@@ -3,31 +3,39 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include <DetourTileCache.h>
 #include <glm/vec3.hpp>
 
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshSettings.h"
 #include "engine/runtime/Geometry.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/NavObstacles.h"
 #include "engine/runtime/System.h"
 
 namespace hc {
 
 class NavCrowd;
-class NavMesh;
 class NavMeshAgent;
 class OffMeshLink;
 class World;
 
 // The scene's navigation: the mesh, the query on it and the crowd that walks
 // every NavMeshAgent. Added with
-//   world.addSystem(std::make_unique<NavigationSystem>(geometryOfTheScene));
+//   auto& nav = world.addSystem(std::make_unique<NavigationSystem>(geometryOfTheScene));
+//   world.provide<NavObstacles>(&nav);
 // where the provider hands over the static walkable geometry (physics has it).
-// The mesh is built when a scene has loaded, after its objects exist; agents
-// and links made before that join it then.
-class NavigationSystem final : public System {
+// The mesh is built when a scene has loaded, after its objects exist; agents,
+// links and obstacles made before that join it then.
+//
+// Obstacles (colliders marked `navObstacle`) come and go at run time: the
+// tiles they touch are rebuilt in the same frame's update, before the crowd
+// moves, and every agent with a destination plans its way again.
+class NavigationSystem final : public System, public NavObstacles {
  public:
   using GeometryProvider = std::function<TriangleMesh(World&)>;
 
@@ -36,23 +44,28 @@ class NavigationSystem final : public System {
 
   void sceneLoaded(World& world) override { rebuild(world); }
   void sceneUnloading(World& world) override;
-  // Steps the crowd by the scaled dt (nothing moves while time stands still)
-  // and places the agents' objects.
+  // Applies obstacle changes, steps the crowd by the scaled dt (nothing moves
+  // while time stands still) and places the agents' objects.
   void update(World& world, double dt) override;
 
   // Builds the mesh again from the provider's geometry and the scene's
   // OffMeshLinks (inactive ones included, switched off); agents rejoin where
   // they stand and keep their destinations. False, with a warning in the log,
-  // when no mesh came out.
+  // when no mesh came out; a mesh built from clamped geometry also warns.
   bool rebuild(World& world);
   bool hasMesh() const { return mesh_ != nullptr; }
   const NavMesh* mesh() const { return mesh_.get(); }
   const NavMeshSettings& settings() const { return builder_.settings(); }
+  int crowdCapacity() const;
 
   // The point on the mesh nearest to `p`, if one lies within `searchDistance`.
   // Nothing when there is none (or no mesh): a caller picking a destination
   // then keeps its previous one.
   std::optional<glm::vec3> nearestPoint(glm::vec3 p, float searchDistance) const;
+
+  void addObstacle(const Component& owner, const TriangleMesh& shape,
+                   const glm::quat& rotation) override;
+  void removeObstacle(const Component& owner) override;
 
   // For the components' OnEnable / OnDisable.
   void addAgent(NavMeshAgent& agent);
@@ -61,14 +74,23 @@ class NavigationSystem final : public System {
 
  private:
   struct Member;
+  struct Obstacle {
+    NavObstacleBox box;
+    dtObstacleRef ref = 0;  // 0 while there is no mesh (or no room in it)
+  };
 
   void dropMesh();
   void collectLinks(World& world, std::vector<OffMeshConnection>& connections);
+  void makeCrowd(int capacity);
+  void growCrowd();
+  void placeObstacle(const Component& owner, Obstacle& obstacle);
+  void applyObstacleChanges();
   void prepare(Member& m);
   bool join(Member& m);
   void leaveCrowd(Member& m);
   bool movedFromOutside(const Member& m) const;
   void acceptDestination(Member& m);
+  bool mustReplan(const Member& m, const NavPoint& target) const;
   void requestMotion(Member& m);
   void follow(Member& m, float dt);
 
@@ -78,6 +100,8 @@ class NavigationSystem final : public System {
   std::unique_ptr<NavCrowd> crowd_;  // after mesh_: it points into it and goes first
   std::vector<Member> members_;
   std::vector<Handle<OffMeshLink>> links_;  // link i of the mesh
+  std::unordered_map<const Component*, Obstacle> obstacles_;
+  World* world_ = nullptr;  // for warnings about obstacles
 };
 
 }  // namespace hc

@@ -10,7 +10,8 @@ std::optional<OffMeshConnection> OffMeshLink::connection() const {
   const GameObject* from = start.get();
   const GameObject* to = end.get();
   if (!from || !to) return std::nullopt;
-  return OffMeshConnection{from->transform().position(), to->transform().position(), bidirectional};
+  return OffMeshConnection{from->transform().position(), to->transform().position(), bidirectional,
+                           area};
 }
 
 void OffMeshLink::OnEnable() {
@@ -29,7 +30,8 @@ void OffMeshLink::registerType(TypeRegistry& r) {
   r.add<OffMeshLink>("OffMeshLink")
       .field("start", &OffMeshLink::start)
       .field("end", &OffMeshLink::end)
-      .field("bidirectional", &OffMeshLink::bidirectional);
+      .field("bidirectional", &OffMeshLink::bidirectional)
+      .field("area", &OffMeshLink::area);
 }
 
 }  // namespace hc

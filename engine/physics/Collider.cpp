@@ -5,6 +5,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/NavObstacles.h"
 #include "engine/runtime/World.h"
 
 namespace hc {
@@ -12,11 +13,22 @@ namespace hc {
 void Collider::OnEnable() {
   physics_ = world().service<PhysicsWorld>();
   if (physics_) physics_->add(*this);
+  reportObstacle(true);
 }
 
 void Collider::OnDisable() {
   if (physics_) physics_->remove(*this);
   physics_ = nullptr;
+  reportObstacle(false);
+}
+
+void Collider::reportObstacle(bool live) const {
+  NavObstacles* navigation = navObstacle && !isTrigger ? world().service<NavObstacles>() : nullptr;
+  if (!navigation) return;
+  if (!live) return navigation->removeObstacle(*this);
+  TriangleMesh shape;
+  appendTriangles(shape);
+  navigation->addObstacle(*this, shape, worldRotation());
 }
 
 glm::vec3 Collider::worldCenter() const {
@@ -47,7 +59,8 @@ void Collider::registerType(TypeRegistry& r) {
   // (and so that references may name any collider as "#Collider").
   r.add<Collider>("Collider")
       .field("center", &Collider::center)
-      .field("isTrigger", &Collider::isTrigger);
+      .field("isTrigger", &Collider::isTrigger)
+      .field("navObstacle", &Collider::navObstacle);
 }
 
 }  // namespace hc

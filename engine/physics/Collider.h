@@ -27,6 +27,10 @@ class Collider : public Behaviour {
 
   glm::vec3 center{0.0f};  // in the object's local frame
   bool isTrigger = false;
+  // Something agents walk around only while it is there (a door leaf, a
+  // cupboard that moves): left out of the static walkable geometry and cut
+  // from the navigation mesh as an obstacle while the collider is live.
+  bool navObstacle = false;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -44,6 +48,8 @@ class Collider : public Behaviour {
   glm::quat worldRotation() const;
 
  private:
+  void reportObstacle(bool live) const;
+
   PhysicsWorld* physics_ = nullptr;
 };
 

@@ -359,6 +359,7 @@ void PhysicsObjects::collectStaticGeometry(TriangleMesh& out, std::uint32_t skip
   for (const auto& record : records_)
     for (const auto& entry : record->entries)
       if (!record->body && entry->proxy.kind == PhysicsProxy::Kind::Static &&
+          !entry->proxy.colliders.front()->navObstacle &&
           !(skipLayerMask & Layers::mask(record->object->layer())))
         entry->proxy.colliders.front()->appendTriangles(out);
 }

@@ -80,7 +80,7 @@ class PhysicsWorld final : public System {
 
   // World-space triangles of every live, solid, static collider (one without
   // a Rigidbody), for the navigation mesh; colliders on `skipLayerMask`
-  // layers are left out.
+  // layers and navigation obstacles are left out.
   void collectStaticGeometry(TriangleMesh& out, std::uint32_t skipLayerMask = 0) const;
 
   // For the physics components, as they go live and stop being live.

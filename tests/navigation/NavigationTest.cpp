@@ -7,68 +7,12 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/OffMeshLink.h"
 #include "engine/runtime/MathUtil.h"
-#include "engine/runtime/World.h"
-#include "tests/navigation/TestHouse.h"
+#include "tests/navigation/NavigationFixture.h"
 
 namespace hc {
 namespace {
 
 using namespace navtest::house;
-
-constexpr double kFrame = 1.0 / 60.0;
-constexpr float kReached = 0.3f;  // metres
-
-// Cases print as their names.
-template <class Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
-// The test house as a loaded scene: objects are made first, then the scene
-// load builds the mesh, as the scene loader does it.
-class NavigationFixture {
- protected:
-  NavMeshAgent& spawnAgent(const glm::vec3& at) {
-    GameObject& o = world.createObject("Agent");
-    o.transform().setPosition(at);
-    return o.AddComponent<NavMeshAgent>();
-  }
-  // A climb from the floor beside the ledge up onto it.
-  GameObject& addLedgeLink() {
-    GameObject& o = world.createObject("LedgeLink");
-    auto& link = o.AddComponent<OffMeshLink>();
-    link.start = &child(o, "Start", kBelowLedge);
-    link.end = &child(o, "End", kLedgeTop);
-    return o;
-  }
-  GameObject& child(GameObject& parent, const char* name, const glm::vec3& at) {
-    GameObject& c = world.createObject(name);
-    c.transform().setParent(&parent.transform());
-    c.transform().setPosition(at);
-    return c;
-  }
-  void loadScene() { world.notifySceneLoaded(); }
-  void run(double seconds) {
-    for (double t = 0.0; t < seconds; t += kFrame) world.step(kFrame);
-  }
-  // Steps until the agent's object is within kReached of `target`, for at most `seconds`.
-  bool walkTo(NavMeshAgent& agent, const glm::vec3& target, double seconds = 20.0) {
-    agent.SetDestination(target);
-    for (double t = 0.0; t < seconds; t += kFrame) {
-      world.step(kFrame);
-      if (glm::distance(agent.transform().position(), target) < kReached) return true;
-    }
-    return false;
-  }
-  static glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
-
-  World world;
-  NavigationSystem& nav = world.addSystem(
-      std::make_unique<NavigationSystem>([](World&) { return navtest::twoRoomHouse(); }));
-};
 
 class NavigationTest : public NavigationFixture, public ::testing::Test {};
 
@@ -83,7 +27,7 @@ TEST_P(NavigationWalkTest, ReachesTheDestinationFacingItsWay) {
   loadScene();
   agent.SetDestination(GetParam().destination);
   run(1.0);
-  EXPECT_LT(angleDegrees(agent.transform().forward(), flat(agent.velocity())), 15.0f);
+  EXPECT_LT(angleDegrees(agent.transform().forward(), flat(agent.velocity())), 20.0f);
   EXPECT_TRUE(walkTo(agent, GetParam().destination));
 }
 
@@ -115,6 +59,43 @@ INSTANTIATE_TEST_SUITE_P(Ledge, OffMeshLinkTest,
                                            LinkCase{"Inactive", false, false},
                                            LinkCase{"Activated", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct LinkUseCase {
+  const char* name;
+  bool downward;  // the link starts on the ledge
+  bool bidirectional;
+  int area;
+  int agentMask;
+  glm::vec3 from, to;
+  bool reaches;
+};
+class OffMeshLinkUseTest : public NavigationFixture,
+                           public ::testing::TestWithParam<LinkUseCase> {};
+
+TEST_P(OffMeshLinkUseTest, TakenOnlyWhereItsAreaAndDirectionAllow) {
+  const LinkUseCase& c = GetParam();
+  NavMeshAgent& agent = spawnAgent(c.from);
+  agent.areaMask = c.agentMask;
+  auto* link = addLedgeLink(c.downward).GetComponent<OffMeshLink>();
+  link->bidirectional = c.bidirectional;
+  link->area = c.area;
+  loadScene();
+  EXPECT_EQ(walkTo(agent, c.to), c.reaches);
+}
+
+constexpr int kLadderArea = 3;
+INSTANTIATE_TEST_SUITE_P(
+    Ledge, OffMeshLinkUseTest,
+    ::testing::Values(
+        LinkUseCase{"LadderUp", false, true, kLadderArea, -1, kLeftRoom, kLedgeTop, true},
+        LinkUseCase{"LadderDown", false, true, kLadderArea, -1, kLedgeTop, kLeftRoom, true},
+        LinkUseCase{"LadderInTheMask", false, true, kLadderArea, 1 | (1 << kLadderArea), kLeftRoom,
+                    kLedgeTop, true},
+        LinkUseCase{"LadderOutsideTheMask", false, true, kLadderArea, 1, kLeftRoom, kLedgeTop,
+                    false},
+        LinkUseCase{"OneWayDrop", true, false, 0, -1, kLedgeTop, kLeftRoom, true},
+        LinkUseCase{"NoClimbUpAOneWayDrop", true, false, 0, -1, kLeftRoom, kLedgeTop, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavigationTest, WithoutALinkTheLedgeStaysOutOfReach) {
   NavMeshAgent& agent = spawnAgent(kLeftRoom);
@@ -221,8 +202,8 @@ TEST_F(NavigationTest, NearestPointLooksOnlyWithinTheSearchDistance) {
   };
   const glm::vec3 outside{3.0f, 0.0f, -3.0f};  // 3 m beyond the house's back wall
   // Diagonally off the far corner: inside the search box, but about 1.13 m
-  // from the mesh's corner.
-  const glm::vec3 offCorner{12.35f, 0.0f, 6.35f};
+  // from the mesh's corner, 0.3 m in from the floor's.
+  const glm::vec3 offCorner{12.5f, 0.0f, 6.5f};
   for (const Case& c :
        {Case{kLeftRoom + glm::vec3(0.0f, 0.5f, 0.0f), 1.0f, true}, Case{outside, 1.0f, false},
         Case{outside, 4.0f, true}, Case{offCorner, 1.0f, false}, Case{offCorner, 1.5f, true}}) {

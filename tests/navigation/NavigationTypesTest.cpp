@@ -18,9 +18,10 @@ TEST(NavigationTypesTest, RegistersTheSceneFieldNames) {
   const TypeInfo* link = registry.find("OffMeshLink");
   ASSERT_TRUE(agent && link);
   for (const char* name : {"speed", "acceleration", "angularSpeed", "radius", "height",
-                           "stoppingDistance", "isStopped"})
+                           "stoppingDistance", "isStopped", "replanDistance", "areaMask"})
     EXPECT_TRUE(agent->field(name)) << name;
-  for (const char* name : {"start", "end", "bidirectional"}) EXPECT_TRUE(link->field(name)) << name;
+  for (const char* name : {"start", "end", "bidirectional", "area"})
+    EXPECT_TRUE(link->field(name)) << name;
 
   World world;  // an agent without a navigation system only warns
   GameObject& o = world.createObject("Agent");

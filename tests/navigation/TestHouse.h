@@ -75,4 +75,46 @@ inline TriangleMesh twoRoomHouse() {
   return mesh;
 }
 
+// A 30 x 30 m floor split by nine walls into ten lanes joined at alternate
+// ends: from the first lane to the last is about 300 m of walking, eleven
+// times the straight distance, and more polygons than Detour's crowd
+// searches in one go.
+namespace maze {
+inline constexpr int kLanes = 10;
+inline constexpr float kSide = 30.0f;
+inline constexpr float kLane = kSide / kLanes;
+inline constexpr glm::vec3 kStart{1.0f, 0.0f, 0.5f * kLane};
+inline constexpr glm::vec3 kGoal{1.0f, 0.0f, kSide - 0.5f * kLane};
+}  // namespace maze
+
+inline TriangleMesh mazeHouse() {
+  using namespace maze;
+  TriangleMesh mesh = boxesToMesh({{{0.0f, -0.2f, 0.0f}, {kSide, 0.0f, kSide}}});
+  for (int wall = 1; wall < kLanes; ++wall) {
+    const float z = kLane * static_cast<float>(wall);
+    const bool openAtFarEnd = wall % 2 == 1;
+    const float from = openAtFarEnd ? 0.0f : 1.5f, to = openAtFarEnd ? kSide - 1.5f : kSide;
+    appendBox(mesh, {{from, 0.0f, z - 0.1f}, {to, 2.5f, z + 0.1f}});
+  }
+  return mesh;
+}
+
+// Two rooms side by side (x 0..6 and 6..12, z 0..6) whose dividing wall has
+// two 1.2 m doorways, at z 0.9..2.1 and 3.9..5.1.
+namespace doors {
+inline constexpr glm::vec3 kLeft{3.0f, 0.0f, 1.5f};
+inline constexpr glm::vec3 kRight{9.0f, 0.0f, 1.5f};
+inline constexpr Box kNearDoor{{5.98f, 0.0f, 0.9f}, {6.02f, 2.2f, 2.1f}};  // a closed leaf
+inline constexpr Box kFarDoor{{5.98f, 0.0f, 3.9f}, {6.02f, 2.2f, 5.1f}};
+}  // namespace doors
+
+inline TriangleMesh twoDoorHouse() {
+  return boxesToMesh({
+      {{0.0f, -0.2f, 0.0f}, {12.0f, 0.0f, 6.0f}},
+      {{5.9f, 0.0f, 0.0f}, {6.1f, 2.5f, 0.9f}},
+      {{5.9f, 0.0f, 2.1f}, {6.1f, 2.5f, 3.9f}},
+      {{5.9f, 0.0f, 5.1f}, {6.1f, 2.5f, 6.0f}},
+  });
+}
+
 }  // namespace hc::navtest
