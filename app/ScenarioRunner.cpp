@@ -1,10 +1,12 @@
 #include "app/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
@@ -174,6 +176,7 @@ void ScenarioRunner::execute(const std::string& line) {
   if (verb == "type") return type(arg(1), afterWords(line, 2));
   if (verb == "expect") return expect(words, afterWords(line, 2));
   if (verb == "set" && arg(1) == "field") return field(true, afterWords(line, 2));
+  if (verb == "set" && arg(1) == "active") return setActive(arg(2), arg(3));
   if (verb == "call") return call(afterWords(line, 1));
   if (verb == "say") {
     out_ << afterWords(line, 1) << "\n";
@@ -296,9 +299,45 @@ void ScenarioRunner::expect(const std::vector<std::string>& words, const std::st
     if (seen != rest) fail("expected scene \"" + rest + "\", the scene is \"" + seen + "\"");
   } else if (what == "log" || what == "no-log" || what == "log-count") {
     expectLog(what, rest);
+  } else if (what == "position") {
+    expectPosition(rest);
   } else {
     fail("unknown expectation \"" + what + "\"");
   }
+}
+
+GameObject& ScenarioRunner::objectAt(const std::string& path) const {
+  GameObject* object = game_.world().findPath(path);
+  if (!object) fail("no object at \"" + path + "\"");
+  return *object;
+}
+
+// As a level script switches an object.
+void ScenarioRunner::setActive(const std::string& path, const std::string& value) {
+  if (value != "true" && value != "false") fail("set active takes PATH true|false");
+  objectAt(path).SetActive(value == "true");
+}
+
+// PATH [x, y, z] TOLERANCE: the object's world position is within TOLERANCE metres.
+void ScenarioRunner::expectPosition(const std::string& rest) {
+  const auto open = rest.find('['), close = rest.find(']');
+  if (open == std::string::npos || close == std::string::npos || close < open)
+    fail("expect position takes PATH [x, y, z] TOLERANCE");
+  const nlohmann::json want =
+      nlohmann::json::parse(rest.substr(open, close - open + 1), nullptr, false);
+  const nlohmann::json tolerance = parseValue(trim(rest.substr(close + 1)));
+  const bool point =
+      want.is_array() && want.size() == 3 &&
+      std::all_of(want.begin(), want.end(), [](const auto& v) { return v.is_number(); });
+  if (!point || !tolerance.is_number() || tolerance.get<double>() < 0.0)
+    fail("expect position takes PATH [x, y, z] TOLERANCE (three numbers and a distance >= 0)");
+  const glm::vec3 target{want[0].get<float>(), want[1].get<float>(), want[2].get<float>()};
+  const glm::vec3 seen = objectAt(trim(rest.substr(0, open))).transform().position();
+  const float away = glm::distance(seen, target);
+  if (away > tolerance.get<float>())
+    fail("expected within " + tolerance.dump() + " m of " + want.dump() + ", it is at [" +
+         std::to_string(seen.x) + ", " + std::to_string(seen.y) + ", " + std::to_string(seen.z) +
+         "], " + std::to_string(away) + " m away");
 }
 
 void ScenarioRunner::expectLog(const std::string& kind, const std::string& rest) {

@@ -10,6 +10,7 @@
 namespace hc {
 
 class Component;
+class GameObject;
 class Game;
 struct TypeInfo;
 
@@ -43,6 +44,9 @@ class ScenarioRunner {
   void type(const std::string& path, const std::string& text);
   void expect(const std::vector<std::string>& words, const std::string& rest);
   void expectLog(const std::string& kind, const std::string& rest);
+  GameObject& objectAt(const std::string& path) const;
+  void setActive(const std::string& path, const std::string& value);
+  void expectPosition(const std::string& rest);
   void field(bool set, const std::string& rest);
   void call(const std::string& rest);
 

@@ -49,6 +49,15 @@ TEST_F(ScenarioRunnerTest, PassingScriptSaysHowManyLinesPassed) {
   EXPECT_EQ(out_.str(), "test.scenario: 8 passed, 0 failed\n");
 }
 
+TEST_F(ScenarioRunnerTest, SwitchesObjectsAndChecksWhereTheyAre) {
+  EXPECT_EQ(run({"load Sandbox", "set active House/Ledge false", "expect inactive House/Ledge",
+                 "set active House/Ledge true", "expect active House/Ledge",
+                 "expect position House/Ledge [-6.75, 0.5, -4.75] 0",
+                 "expect position House/Ledge [-6.5, 0.5, -4.75] 0.3"}),
+            0)
+      << out_.str();
+}
+
 TEST_F(ScenarioRunnerTest, FirstFailureNamesTheLineAndWhatWasSeen) {
   struct Case {
     std::vector<std::string> lines;
@@ -72,6 +81,21 @@ TEST_F(ScenarioRunnerTest, FirstFailureNamesTheLineAndWhatWasSeen) {
       {{"store set levelUnlcok 3"},
        "test.scenario:1: store set levelUnlcok 3\n  the game keeps no store key \"levelUnlcok\"\n"},
       {{"load Nowhere"}, "test.scenario:1: load Nowhere\n  there is no scene \"Nowhere\"\n"},
+      {{"load Sandbox", "expect position House/Ledge [0, 0.5, -4.75] 1"},
+       "test.scenario:2: expect position House/Ledge [0, 0.5, -4.75] 1\n  expected within 1 m of "
+       "[0,0.5,-4.75], it is at [-6.750000, 0.500000, -4.750000], 6.750000 m away\n"},
+      {{"load Sandbox", "expect position House/Ledge [0, 0.5] 1"},
+       "test.scenario:2: expect position House/Ledge [0, 0.5] 1\n  expect position takes PATH [x, "
+       "y, "
+       "z] TOLERANCE (three numbers and a distance >= 0)\n"},
+      {{"load Sandbox", "expect position House/Ledge [0, 0.5, 0] -1"},
+       "test.scenario:2: expect position House/Ledge [0, 0.5, 0] -1\n  expect position takes PATH "
+       "[x, "
+       "y, z] TOLERANCE (three numbers and a distance >= 0)\n"},
+      {{"expect position Nowhere [0, 0, 0] 1"},
+       "test.scenario:1: expect position Nowhere [0, 0, 0] 1\n  no object at \"Nowhere\"\n"},
+      {{"load Sandbox", "set active House/Ledge maybe"},
+       "test.scenario:2: set active House/Ledge maybe\n  set active takes PATH true|false\n"},
   };
   for (const Case& c : cases) {
     freshGame();
