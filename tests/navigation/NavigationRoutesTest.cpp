@@ -27,6 +27,17 @@ class RoutesFixture : public NavigationFixture {
     return std::nullopt;
   }
 
+  // An agent at `from` in `house`, loaded now, heading for `to` for `seconds`.
+  NavMeshAgent& setOff(TriangleMesh house, const glm::vec3& from, const glm::vec3& to,
+                       double seconds) {
+    geometry = std::move(house);
+    NavMeshAgent& agent = spawnAgent(from);
+    loadScene();
+    agent.SetDestination(to);
+    run(seconds);
+    return agent;
+  }
+
   // A closed door leaf: a collider that agents must walk around while it is
   // there, as a scene would mark it.
   GameObject& addDoor(const navtest::Box& leaf) {
@@ -80,11 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Maze, NavigationMazeTest,
 
 TEST_F(NavigationRoutesTest, DestinationMovedFarReplansTheRoute) {
   using namespace navtest::maze;
-  geometry = navtest::mazeHouse();
-  NavMeshAgent& agent = spawnAgent(kStart);
-  loadScene();
-  agent.SetDestination(kGoal);
-  run(2.0);
+  NavMeshAgent& agent = setOff(navtest::mazeHouse(), kStart, kGoal, 2.0);
   ASSERT_GT(agent.velocity().x, 1.0f) << "heading along the first lane";
   const glm::vec3 back{0.8f, 0.0f, kStart.z};  // behind it, in the same lane
   EXPECT_TRUE(walkTo(agent, back, 5.0));
@@ -92,11 +99,8 @@ TEST_F(NavigationRoutesTest, DestinationMovedFarReplansTheRoute) {
 
 TEST_F(NavigationRoutesTest, ClosedDoorSendsTheAgentTheOtherWay) {
   using namespace navtest::doors;
-  geometry = navtest::twoDoorHouse();
   addDoor(kNearDoor);
-  NavMeshAgent& agent = spawnAgent(kLeft);
-  loadScene();
-  agent.SetDestination(kRight);
+  NavMeshAgent& agent = setOff(navtest::twoDoorHouse(), kLeft, kRight, 0.0);
   float farthestZ = 0.0f;
   for (double t = 0.0; t < 15.0; t += kFrame) {
     world.step(kFrame);
@@ -108,13 +112,9 @@ TEST_F(NavigationRoutesTest, ClosedDoorSendsTheAgentTheOtherWay) {
 
 TEST_F(NavigationRoutesTest, DoorOpenedAtRunTimeLetsTheAgentThroughAtOnce) {
   using namespace navtest::doors;
-  geometry = navtest::twoDoorHouse();
   GameObject& nearDoor = addDoor(kNearDoor);
   addDoor(kFarDoor);
-  NavMeshAgent& agent = spawnAgent(kLeft);
-  loadScene();
-  agent.SetDestination(kRight);
-  run(5.0);
+  NavMeshAgent& agent = setOff(navtest::twoDoorHouse(), kLeft, kRight, 5.0);
   // Out of reach: it waits at the nearest point, before the near door.
   const glm::vec3 waiting = agent.transform().position();
   EXPECT_LT(waiting.x, 6.0f);
@@ -130,11 +130,7 @@ TEST_F(NavigationRoutesTest, DoorOpenedAtRunTimeLetsTheAgentThroughAtOnce) {
 
 TEST_F(NavigationRoutesTest, DoorClosedAtRunTimeBlocksTheWayAhead) {
   using namespace navtest::doors;
-  geometry = navtest::twoDoorHouse();
-  NavMeshAgent& agent = spawnAgent(kLeft);
-  loadScene();
-  agent.SetDestination(kRight);
-  run(0.3);
+  NavMeshAgent& agent = setOff(navtest::twoDoorHouse(), kLeft, kRight, 0.3);
   GameObject& door = addDoor(kNearDoor);
   addDoor(kFarDoor);
   run(5.0);
