@@ -38,8 +38,7 @@ MoveResult CapsuleMover::move(const glm::vec3& center, const glm::vec3& displace
   const btScalar rise = std::max(displacement.y, 0.0f);
   const btScalar fall = std::max(-displacement.y, 0.0f);
   const btVector3 start = pushOut(toBt(center));
-  const Heading heading{btVector3(displacement.x, 0, displacement.z),
-                        groundHeight(start) + settings_.stepOffset + 2 * settings_.skinWidth};
+  const Stride stride{btVector3(displacement.x, 0, displacement.z), start};
 
   // The step height only counts when starting on the ground.
   const btScalar lift = (wasGrounded ? settings_.stepOffset : 0.0f) + rise;
@@ -51,15 +50,15 @@ MoveResult CapsuleMover::move(const glm::vec3& center, const glm::vec3& displace
 
   MoveResult result;
   Landing landing =
-      land(slideAcross(lifted, heading.across, result.bumps), stepLift + fall, snap, heading);
+      land(slideAcross(lifted, stride.across, result.bumps), stepLift + fall, snap, stride);
   // A step that does not end on ground it can stand on was no step: the same
   // move without the lift, so what it met is a wall.
   if (landing.steep && stepLift > 0) {
     result.bumps.clear();
-    landing = land(slideAcross(start, heading.across, result.bumps), fall, snap, heading);
+    landing = land(slideAcross(start, stride.across, result.bumps), fall, snap, stride);
   }
   result.center = toGlm(landing.position);
-  result.grounded = !rising && standsOn(landing.position, heading);
+  result.grounded = !rising && (landing.standing || standsOn(landing.position, stride));
   return result;
 }
 
@@ -113,7 +112,7 @@ btVector3 CapsuleMover::slideAcross(const btVector3& from, const btVector3& moti
 // Ground too steep to stand on (or an edge it is not walking onto) slides
 // it down and off, and it goes on down from there.
 CapsuleMover::Landing CapsuleMover::land(const btVector3& from, btScalar drop, btScalar snap,
-                                         const Heading& heading) const {
+                                         const Stride& stride) const {
   btVector3 position = from;
   const auto left = [&] { return drop + snap - (from.y() - position.y()); };
   for (int i = 0; i < kMaxSlides; ++i) {
@@ -121,40 +120,46 @@ CapsuleMover::Landing CapsuleMover::land(const btVector3& from, btScalar drop, b
     if (!down.hit)
       return {position - kUp * std::max(drop - (from.y() - position.y()), btScalar(0))};
     position = down.position;
-    if (standable(*down.hit, heading)) return {position};
+    if (standable(*down.hit, stride)) return {position, false, true};
     const Sweep along = sweep(position, flatten(-kUp * left(), down.hit->normal));
     position = along.position;
-    if (along.hit && standable(*along.hit, heading)) return {position};
+    if (along.hit && standable(*along.hit, stride)) return {position, false, true};
   }
-  return {position, true};
+  return {position, true, false};
+}
+
+// A short sweep of the whole capsule, so an edge under any part of its
+// bottom counts.
+std::optional<QueryHit> CapsuleMover::groundUnder(const btVector3& center) const {
+  return sweep(center, -kUp * (settings_.skinWidth * 2)).hit;
 }
 
 // Where its feet are held: the contact point under it, else its bottom.
 btScalar CapsuleMover::groundHeight(const btVector3& center) const {
-  const Sweep probe = sweep(center, -kUp * (settings_.skinWidth * 2));
   const btScalar bottom = center.y() - settings_.height * 0.5f;
-  return probe.hit ? std::max(probe.hit->point.y(), bottom) : bottom;
+  const std::optional<QueryHit> ground = groundUnder(center);
+  return ground ? std::max(ground->point.y(), bottom) : bottom;
 }
 
-// A short sweep of the whole capsule, so an edge under any part of its
-// bottom holds it.
-bool CapsuleMover::standsOn(const btVector3& center, const Heading& heading) const {
-  const Sweep probe = sweep(center, -kUp * (settings_.skinWidth * 2));
-  return probe.hit && standable(*probe.hit, heading);
+bool CapsuleMover::standsOn(const btVector3& center, const Stride& stride) const {
+  const std::optional<QueryHit> ground = groundUnder(center);
+  return ground && standable(*ground, stride);
 }
 
 // Ground it can stand on: not steeper than the limit, or the nosing of a step
 // it is walking onto (the surface just past the contact point is flat and no
 // higher than a step).
-bool CapsuleMover::standable(const QueryHit& hit, const Heading& heading) const {
+bool CapsuleMover::standable(const QueryHit& hit, const Stride& stride) const {
   if (walkable(hit.normal)) return true;
   btVector3 inward(-hit.normal.x(), 0, -hit.normal.z());
-  if (inward.length2() < kTinyMove || inward.dot(heading.across) <= 0) return false;
+  if (inward.length2() < kTinyMove || inward.dot(stride.across) <= 0) return false;
   const btVector3 probe = hit.point + inward.normalized() * kProbeInset;
   // From inside the capsule, as Bullet puts the contact point only roughly on the edge.
   const std::optional<QueryHit> surface =
       queries_.ray(probe + kUp * settings_.radius, probe - kUp * kProbeInset, filter_);
-  return surface && walkable(surface->normal) && surface->point.y() <= heading.highestStep;
+  return surface && walkable(surface->normal) &&
+         surface->point.y() <=
+             groundHeight(stride.start) + settings_.stepOffset + 2 * settings_.skinWidth;
 }
 
 }  // namespace hc

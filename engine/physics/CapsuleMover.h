@@ -56,23 +56,25 @@ class CapsuleMover {
     btVector3 position;
     std::optional<QueryHit> hit;
   };
-  struct Heading {
-    btVector3 across;      // the horizontal part of the move
-    btScalar highestStep;  // the highest top of a step it may walk onto
+  struct Stride {
+    btVector3 across;  // the horizontal part of the move
+    btVector3 start;   // where the move began; steps are measured from there
   };
   struct Landing {
     btVector3 position;
-    bool steep = false;  // came down on ground too steep to stand on
+    bool steep = false;     // came down on ground too steep to stand on
+    bool standing = false;  // came down on ground it can stand on
   };
   Sweep sweep(const btVector3& from, const btVector3& motion) const;
   btVector3 pushOut(const btVector3& center) const;
   btVector3 slideAcross(const btVector3& from, const btVector3& motion,
                         std::vector<MoverBump>& bumps) const;
-  Landing land(const btVector3& from, btScalar drop, btScalar snap, const Heading& heading) const;
+  Landing land(const btVector3& from, btScalar drop, btScalar snap, const Stride& stride) const;
+  std::optional<QueryHit> groundUnder(const btVector3& center) const;
   btScalar groundHeight(const btVector3& center) const;
-  bool standsOn(const btVector3& center, const Heading& heading) const;
+  bool standsOn(const btVector3& center, const Stride& stride) const;
   bool walkable(const btVector3& normal) const { return normal.y() >= minGroundNormalY_; }
-  bool standable(const QueryHit& hit, const Heading& heading) const;
+  bool standable(const QueryHit& hit, const Stride& stride) const;
 
   const CollisionQueries& queries_;
   MoverSettings settings_;

@@ -355,6 +355,8 @@ TEST_F(CharacterControllerTest, PushesLooseBodiesByTheirWeightAndTheWalk) {
   const float lightFast = travel({10, kWalk});
   const float lightSlow = travel({10, 2});
   const float heavier = travel({60, kWalk});
+  const float tooHeavyRunning = travel({150, kRun});
+  EXPECT_NEAR(tooHeavyRunning, 0.0f, 0.01f);
   const float tooHeavy = travel({150, kWalk});
   EXPECT_GT(lightFast, 3.0f);  // kept ahead of the walk
   EXPECT_GT(lightFast, lightSlow + 1.0f);

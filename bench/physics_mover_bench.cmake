@@ -1,0 +1,1 @@
+set(physics_mover_bench_DEPS hc_physics)
