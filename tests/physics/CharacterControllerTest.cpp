@@ -186,6 +186,7 @@ TEST_P(StairsTest, WalksUpWithoutLaunchingAndDownWithoutHovering) {
   const Walk up = walkUntil(velocity, [&] { return feet().z < landing() - 1.0f; });
   EXPECT_TRUE(up.arrived) << "stuck at " << feet().z << ", " << feet().y;
   EXPECT_LT(up.highest, top() + 0.05f);  // no launch off the top
+  EXPECT_EQ(up.longestInAir, 0);
   walk(glm::vec3(0.0f), 0.2f);
   EXPECT_NEAR(feet().y, top(), 0.03f);
   EXPECT_TRUE(player->isGrounded());
@@ -193,7 +194,7 @@ TEST_P(StairsTest, WalksUpWithoutLaunchingAndDownWithoutHovering) {
   const Walk down = walkUntil(-velocity, [&] { return feet().z > 0.5f; });
   EXPECT_TRUE(down.arrived) << "stuck at " << feet().z << ", " << feet().y;
   EXPECT_LT(down.highest, top() + 0.05f);
-  EXPECT_LE(down.longestInAir, 2);  // follows the steps down
+  EXPECT_EQ(down.longestInAir, 0);  // on the ground down every step
   EXPECT_NEAR(feet().y, 0.0f, 0.03f);
   EXPECT_TRUE(player->isGrounded());
 }

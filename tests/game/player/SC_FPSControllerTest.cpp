@@ -244,6 +244,7 @@ TEST_P(SandboxStairsTest, WalksUpAndDownWithoutStickingHoveringOrFlying) {
   const Walk up = walk(1.0f, [&] { return body().position().z < -4.6f; });
   EXPECT_TRUE(up.arrived) << "stuck at " << body().position().z << ", " << body().position().y;
   EXPECT_LT(up.highest, kUpperFloor + 0.06f);  // no launch off the top
+  EXPECT_EQ(up.longestInAir, 0);
   frames(10);
   EXPECT_NEAR(body().position().y, kUpperFloor, 0.03f);
   EXPECT_TRUE(player().characterController->isGrounded());
@@ -251,7 +252,7 @@ TEST_P(SandboxStairsTest, WalksUpAndDownWithoutStickingHoveringOrFlying) {
   const Walk down = walk(-1.0f, [&] { return body().position().z > -0.8f; });
   EXPECT_TRUE(down.arrived) << "stuck at " << body().position().z << ", " << body().position().y;
   EXPECT_LT(down.highest, kUpperFloor + 0.06f);
-  EXPECT_LE(down.longestInAir, 2);  // follows the steps down
+  EXPECT_EQ(down.longestInAir, 0);  // on the ground down every step
   frames(10);
   EXPECT_NEAR(body().position().y, 0.0f, 0.03f);
   EXPECT_TRUE(player().characterController->isGrounded());
