@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -59,34 +58,20 @@ nlohmann::json parseValue(const std::string& text) {
   return j.is_discarded() ? nlohmann::json(text) : j;
 }
 
-bool valuesMatch(const nlohmann::json& actual, const nlohmann::json& expected,
-                 double tolerance = kFloatTolerance) {
+bool valuesMatch(const nlohmann::json& actual, const nlohmann::json& expected) {
   if (actual.is_number() && expected.is_number())
-    return std::abs(actual.get<double>() - expected.get<double>()) <= tolerance;
+    return std::abs(actual.get<double>() - expected.get<double>()) <= kFloatTolerance;
   if (actual.is_boolean() && expected.is_number_integer())
     return actual.get<bool>() == (expected.get<int>() != 0);
   if (actual.is_array() && expected.is_array()) {
     if (actual.size() != expected.size()) return false;
     for (std::size_t i = 0; i < actual.size(); ++i)
-      if (!valuesMatch(actual[i], expected[i], tolerance)) return false;
+      if (!valuesMatch(actual[i], expected[i])) return false;
     return true;
   }
   if (actual.is_string() && expected.is_string())
     return actual.get<std::string>() == expected.get<std::string>();
   return actual == expected;
-}
-
-// "VALUE within TOL": numbers match to within TOL, and the suffix is taken
-// off. Anything else after "within" is part of the value, as it always was.
-double takeTolerance(std::string& text) {
-  const auto at = text.rfind(" within ");
-  if (at == std::string::npos) return kFloatTolerance;
-  const std::string number = trim(text.substr(at + 8));
-  char* end = nullptr;
-  const double tolerance = std::strtod(number.c_str(), &end);
-  if (number.empty() || *end != '\0' || !(tolerance >= 0)) return kFloatTolerance;
-  text = trim(text.substr(0, at));
-  return tolerance;
 }
 
 // "TEXT" in quotes; a trailing * matches any line that starts with the rest.
@@ -375,9 +360,7 @@ void ScenarioRunner::field(bool set, const std::string& rest) {
   const auto space = rest.find_first_of(" \t");
   if (space == std::string::npos) fail("expected PATH#Type.field VALUE");
   const FieldTarget target = parseTarget(rest.substr(0, space), true);
-  std::string text = trim(rest.substr(space + 1));
-  const double tolerance = set ? kFloatTolerance : takeTolerance(text);
-  const nlohmann::json value = parseValue(text);
+  const nlohmann::json value = parseValue(trim(rest.substr(space + 1)));
 
   const TypeInfo* type = nullptr;
   Component& component = componentAt(target, type);
@@ -386,8 +369,7 @@ void ScenarioRunner::field(bool set, const std::string& rest) {
 
   if (!set) {
     const nlohmann::json seen = info->get(component);
-    if (!valuesMatch(seen, value, tolerance))
-      fail("expected " + value.dump() + ", seen " + seen.dump());
+    if (!valuesMatch(seen, value)) fail("expected " + value.dump() + ", seen " + seen.dump());
     return;
   }
   struct SceneContext final : DecodeContext {

@@ -44,10 +44,9 @@ TEST_F(ScenarioRunnerTest, PassingScriptSaysHowManyLinesPassed) {
   EXPECT_EQ(
       run({"# comment", "", "store set level 4", "store expect level 4", "store expect level 3..5",
            "store expect privacy missing", "load GamePlay", "expect scene GamePlay",
-           "expect log-count \"level *\" 2", "expect field GameFlow#LevelManager.curLevel 4",
-           "expect field GameFlow#LevelManager.curLevel 4.04 within 0.05"}),
+           "expect log-count \"level *\" 2", "expect field GameFlow#LevelManager.curLevel 4"}),
       0);
-  EXPECT_EQ(out_.str(), "test.scenario: 9 passed, 0 failed\n");
+  EXPECT_EQ(out_.str(), "test.scenario: 8 passed, 0 failed\n");
 }
 
 TEST_F(ScenarioRunnerTest, SwitchesObjectsAndChecksWhereTheyAre) {
@@ -74,9 +73,6 @@ TEST_F(ScenarioRunnerTest, FirstFailureNamesTheLineAndWhatWasSeen) {
       {{"load GamePlay", "expect field GameFlow#GameManager.isOver true"},
        "test.scenario:2: expect field GameFlow#GameManager.isOver true\n  expected true, seen "
        "false\n"},
-      {{"load GamePlay", "expect field GameFlow#LevelManager.curLevel 1.2 within 0.1"},
-       "test.scenario:2: expect field GameFlow#LevelManager.curLevel 1.2 within 0.1\n  expected "
-       "1.2, seen 1\n"},
       {{"load GamePlay", "click Canvas/pnPause/btnResume"},
        "test.scenario:2: click Canvas/pnPause/btnResume\n  the button \"Canvas/pnPause/btnResume\" "
        "is not "
