@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include "engine/input/TouchOverlay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -131,6 +132,46 @@ TEST_P(WindowHostTest, RendersTheRoomAndScreenshotsIt) {
   SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 640, 360);
   checkRoomShot(*host, world, prefix + "-small.png");
   EXPECT_EQ(host->drawableSize(), glm::ivec2(640, 360));
+}
+
+// A thumb on the stick and one on FIRE: the knob sits where the thumb is
+// and the held button is lit, where the overlay's own layout says.
+TEST(WindowHostTouch, DrawsTheTouchOverlayWhereItsLayoutSays) {
+  WindowOptions options;
+  options.hidden = true;
+  auto host = WindowHost::create(options);
+  if (!host) GTEST_SKIP() << "no display (run under xvfb-run)";
+  World world;
+  buildRoom(world);
+  world.step(0.0);
+  const glm::ivec2 size = host->drawableSize();
+  TouchOverlay overlay;
+  overlay.setAspect(float(size.x) / float(size.y));
+  const float aspect = overlay.layout().aspect;
+  const auto fraction = [&](glm::vec2 units) { return glm::vec2(units.x / aspect, units.y); };
+  const glm::vec2 stick{0.4f, 0.75f}, knob = stick + glm::vec2(0.1f, 0.0f);
+  overlay.fingerDown(1, fraction(stick));
+  overlay.fingerMove(1, fraction(knob));
+  overlay.fingerDown(2, fraction(overlay.layout().buttonCentre(0)));
+  for (int i = 0; i < 2; ++i) {
+    host->pumpEvents();
+    host->draw(world, &overlay);
+  }
+  const std::string path = scratchPath("touch-overlay.png");
+  ASSERT_TRUE(host->screenshot(path));
+  Pixels png;
+  png.data = stbi_load(path.c_str(), &png.width, &png.height, nullptr, 4);
+  ASSERT_NE(png.data, nullptr);
+  const auto brightness = [&](glm::vec2 units) {
+    const unsigned char* p = png.at(int(units.x * png.height), int(units.y * png.height));
+    return p[0] + p[1] + p[2];
+  };
+  const TouchLayout& layout = overlay.layout();
+  EXPECT_GT(brightness(layout.buttonCentre(0) + glm::vec2(0.0f, 0.06f)),
+            brightness(layout.buttonCentre(1) + glm::vec2(0.0f, 0.04f)) + 100)
+      << "the held FIRE is not lit above the idle JUMP";
+  EXPECT_GT(brightness(knob), brightness(stick - glm::vec2(0.1f, 0.0f)) + 100)
+      << "the knob is not under the thumb";
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowHostTest, testing::Values(true, false),
