@@ -113,19 +113,25 @@ btVector3 CapsuleMover::slideAcross(const btVector3& from, const btVector3& moti
 // it down and off, and it goes on down from there.
 CapsuleMover::Landing CapsuleMover::land(const btVector3& from, btScalar drop, btScalar snap,
                                          const Stride& stride) const {
-  btVector3 position = from;
+  Landing landing{from};
+  btVector3& position = landing.position;
   const auto left = [&] { return drop + snap - (from.y() - position.y()); };
   for (int i = 0; i < kMaxSlides; ++i) {
     const Sweep down = sweep(position, -kUp * left());
-    if (!down.hit)
-      return {position - kUp * std::max(drop - (from.y() - position.y()), btScalar(0))};
+    if (!down.hit) {
+      position -= kUp * std::max(drop - (from.y() - position.y()), btScalar(0));
+      return landing;
+    }
     position = down.position;
-    if (standable(*down.hit, stride)) return {position, false, true};
+    landing.standing = standable(*down.hit, stride);
+    if (landing.standing) return landing;
+    landing.steep = true;
     const Sweep along = sweep(position, flatten(-kUp * left(), down.hit->normal));
     position = along.position;
-    if (along.hit && standable(*along.hit, stride)) return {position, false, true};
+    landing.standing = along.hit && standable(*along.hit, stride);
+    if (landing.standing) return landing;
   }
-  return {position, true, false};
+  return landing;
 }
 
 // A short sweep of the whole capsule, so an edge under any part of its

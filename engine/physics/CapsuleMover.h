@@ -62,8 +62,8 @@ class CapsuleMover {
   };
   struct Landing {
     btVector3 position;
-    bool steep = false;     // came down on ground too steep to stand on
-    bool standing = false;  // came down on ground it can stand on
+    bool steep = false;     // met ground too steep to stand on on the way down
+    bool standing = false;  // ended on ground it can stand on
   };
   Sweep sweep(const btVector3& from, const btVector3& motion) const;
   btVector3 pushOut(const btVector3& center) const;

@@ -138,6 +138,7 @@ TEST_F(CharacterControllerTest, IsNotBlockedByTriggersOrItsOwnColliders) {
 struct StairCase {
   float rise, radius;
   glm::vec3 heading;
+  int framesPerSecond;
 };
 
 class StairsTest : public MoverFixture, public ::testing::WithParamInterface<StairCase> {
@@ -170,8 +171,9 @@ class StairsTest : public MoverFixture, public ::testing::WithParamInterface<Sta
   Walk walkUntil(const glm::vec3& velocity, Arrived arrived) {
     Walk w;
     int inAir = 0;
-    for (int i = 0; i < 180 && !w.arrived; ++i) {
-      frame(velocity);
+    const float dt = 1.0f / static_cast<float>(GetParam().framesPerSecond);
+    for (int i = 0; i < 3 * GetParam().framesPerSecond && !w.arrived; ++i) {
+      frame(velocity, dt);
       w.highest = std::max(w.highest, feet().y);
       inAir = player->isGrounded() ? 0 : inAir + 1;
       w.longestInAir = std::max(w.longestInAir, inAir);
@@ -204,7 +206,8 @@ std::vector<StairCase> stairCases() {
   for (const float rise : {0.1f, 0.176f, 0.25f, 0.3f})
     for (const float radius : {0.2f, 0.35f, 0.5f})
       for (const glm::vec3 heading : {glm::vec3(0, 0, -1), glm::vec3(1, 0, -1)})
-        cases.push_back({rise, radius, heading});
+        for (const int framesPerSecond : {30, 60, 144})
+          cases.push_back({rise, radius, heading, framesPerSecond});
   return cases;
 }
 
@@ -213,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Rises, StairsTest, ::testing::ValuesIn(stairCases()),
                            const StairCase& c = info.param;
                            return "Rise" + std::to_string(std::lround(c.rise * 1000)) + "mmRadius" +
                                   std::to_string(std::lround(c.radius * 100)) + "cm" +
-                                  (c.heading.x != 0 ? "Diagonal" : "Straight");
+                                  (c.heading.x != 0 ? "Diagonal" : "Straight") + "At" +
+                                  std::to_string(c.framesPerSecond) + "fps";
                          });
 
 // A ramp rising towards -z from its foot at z = -1, 5 m long.
@@ -334,37 +338,40 @@ TEST_F(CharacterControllerTest, DoesNotTunnelThroughThinWalls) {
 }
 
 // A loose crate in front: pushed the faster the walk and the lighter the
-// crate; too heavy, it is a wall.
+// crate; too heavy, it is a wall. At the usual frame rate and a fast screen's.
 TEST_F(CharacterControllerTest, PushesLooseBodiesByTheirWeightAndTheWalk) {
   struct Case {
     float mass, speed;
   };
-  const auto travel = [&](const Case c) {
-    place({0, 0, 0});
-    GameObject& o = inactive("Crate", {0, 0.3f, -1.0f});
-    o.AddComponent<BoxCollider>().size = glm::vec3(0.6f);
-    o.AddComponent<Rigidbody>().setMass(c.mass);
-    o.SetActive(true);
-    steps(10);  // settles
-    const float before = o.transform().position().z;
-    walk({0, 0, -c.speed}, 1.0f);
-    const float moved = before - o.transform().position().z;
-    world.destroy(o);
-    steps(1);
-    return moved;
-  };
-  const float lightFast = travel({10, kWalk});
-  const float lightSlow = travel({10, 2});
-  const float heavier = travel({60, kWalk});
-  const float tooHeavyRunning = travel({150, kRun});
-  EXPECT_NEAR(tooHeavyRunning, 0.0f, 0.01f);
-  const float tooHeavy = travel({150, kWalk});
-  EXPECT_GT(lightFast, 3.0f);  // kept ahead of the walk
-  EXPECT_GT(lightFast, lightSlow + 1.0f);
-  EXPECT_GT(lightSlow, 0.3f);
-  EXPECT_LT(heavier, lightFast - 1.0f);
-  EXPECT_NEAR(tooHeavy, 0.0f, 0.01f);
-  EXPECT_NEAR(feet().z, -1.0f + 0.3f + 0.4f, 0.05f);  // and stopped the walk
+  for (const float dt : {1.0f / 60, 1.0f / 144}) {
+    SCOPED_TRACE(dt);
+    const auto travel = [&](const Case c) {
+      place({0, 0, 0});
+      GameObject& o = inactive("Crate", {0, 0.3f, -1.0f});
+      o.AddComponent<BoxCollider>().size = glm::vec3(0.6f);
+      o.AddComponent<Rigidbody>().setMass(c.mass);
+      o.SetActive(true);
+      steps(10);  // settles
+      const float before = o.transform().position().z;
+      walk({0, 0, -c.speed}, 1.0f, dt);
+      const float moved = before - o.transform().position().z;
+      world.destroy(o);
+      steps(1);
+      return moved;
+    };
+    const float lightFast = travel({10, kWalk});
+    const float lightSlow = travel({10, 2});
+    const float heavier = travel({60, kWalk});
+    const float tooHeavyRunning = travel({150, kRun});
+    EXPECT_NEAR(tooHeavyRunning, 0.0f, 0.01f);
+    const float tooHeavy = travel({150, kWalk});
+    EXPECT_GT(lightFast, 3.0f);  // kept ahead of the walk
+    EXPECT_GT(lightFast, lightSlow + 1.0f);
+    EXPECT_GT(lightSlow, 0.3f);
+    EXPECT_LT(heavier, lightFast - 1.0f);
+    EXPECT_NEAR(tooHeavy, 0.0f, 0.01f);
+    EXPECT_NEAR(feet().z, -1.0f + 0.3f + 0.4f, 0.05f);  // and stopped the walk
+  }
 }
 
 }  // namespace
