@@ -1,1 +1,1 @@
-set(navmesh_build_bench_DEPS hc_navigation)
+set(navmesh_build_bench_DEPS hc_navigation hc_physics)

@@ -14,6 +14,7 @@ class BoxCollider final : public Collider {
   glm::vec3 size{1.0f};
 
   std::unique_ptr<btCollisionShape> buildShape(const glm::vec3& scale) const override;
+  void appendTriangles(TriangleMesh& out) const override;
 };
 
 }  // namespace hc

@@ -1,3 +1,6 @@
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/physics/MeshCollider.h"
 #include "tests/physics/PhysicsFixture.h"
 
@@ -19,6 +22,9 @@ TEST_F(StaticGeometryTest, SolidStaticCollidersOnlyInWorldSpace) {
   ball("Ball", {0, 3, 0}, false);
   box("Chair", {3, 0.5f, 0}, glm::vec3(1.0f)).setLayer(kFurniture);
   box("Hidden", {0, 0, 20}, glm::vec3(1.0f)).SetActive(false);
+  GameObject& door = inactive("Door", {0, 1, 4});  // agents walk round it while it is there
+  door.AddComponent<BoxCollider>().navObstacle = true;
+  door.SetActive(true);
   GameObject& ramp = inactive("Ramp", {-3, 0, 0});
   auto& mesh = ramp.AddComponent<MeshCollider>();
   mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}};
@@ -35,6 +41,28 @@ TEST_F(StaticGeometryTest, SolidStaticCollidersOnlyInWorldSpace) {
   TriangleMesh withoutFurniture;
   physics.collectStaticGeometry(withoutFurniture, Layers::mask(kFurniture));
   EXPECT_EQ(withoutFurniture.triangleCount(), 12u + 1u);
+}
+
+// The navmesh judges walkable slopes by the winding, so every face must
+// point out of the box, however it is turned or mirrored.
+TEST_F(StaticGeometryTest, BoxFacesPointOutwardAtItsPlacement) {
+  GameObject& o = inactive("Crate", {2, 1, -3});
+  o.transform().setRotation(glm::quat(glm::radians(glm::vec3(20.0f, 30.0f, 0.0f))));
+  o.transform().setLocalScale({2.0f, -1.0f, 1.0f});
+  o.AddComponent<BoxCollider>().size = {1, 2, 3};
+  o.SetActive(true);
+  TriangleMesh mesh;
+  physics.collectStaticGeometry(mesh);
+  ASSERT_EQ(mesh.triangleCount(), 12u);
+  const glm::vec3 centre{2, 1, -3};
+  for (const glm::vec3& v : mesh.vertices)
+    EXPECT_NEAR(glm::distance(v, centre), glm::length(glm::vec3(1.0f, 1.0f, 1.5f)), 1e-4f);
+  for (std::size_t t = 0; t < mesh.triangleCount(); ++t) {
+    const glm::vec3 a = mesh.vertices[mesh.indices[3 * t]],
+                    b = mesh.vertices[mesh.indices[3 * t + 1]],
+                    c = mesh.vertices[mesh.indices[3 * t + 2]];
+    EXPECT_GT(glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - centre), 0.0f) << t;
+  }
 }
 
 TEST_F(StaticGeometryTest, BadMeshIsReportedAndLeftOut) {

@@ -1,0 +1,1 @@
+set(scene_load_bench_DEPS hc_app)
