@@ -76,6 +76,13 @@ struct PropScene {
   std::unique_ptr<hc::Game> game;
 };
 
+// What the loaded scene's colliders give the navmesh.
+hc::TriangleMesh loadedGeometry() {
+  PropScene scene;
+  scene.load();
+  return scene.staticGeometry();
+}
+
 // The whole load: parsing, 4,000 objects and colliders, the navmesh, a frame.
 void BM_SceneLoad_4000Props(benchmark::State& state) {
   PropScene scene;
@@ -87,9 +94,7 @@ BENCHMARK(BM_SceneLoad_4000Props)->Unit(benchmark::kMillisecond);
 
 // Its navmesh part alone: the engine's build from the colliders' geometry ...
 void BM_SceneLoad_4000Props_NavMesh(benchmark::State& state) {
-  PropScene scene;
-  scene.load();
-  const hc::TriangleMesh geometry = scene.staticGeometry();
+  const hc::TriangleMesh geometry = loadedGeometry();
   const hc::NavMeshBuilder builder;
   for (auto _ : state) benchmark::DoNotOptimize(builder.build(geometry, {}));
   state.counters["triangles"] = static_cast<double>(geometry.triangleCount());
@@ -98,9 +103,7 @@ BENCHMARK(BM_SceneLoad_4000Props_NavMesh)->Unit(benchmark::kMillisecond);
 
 // ... and Recast's single-tile pipeline on the same triangles.
 void BM_SceneLoad_4000Props_RawRecastSolo(benchmark::State& state) {
-  PropScene scene;
-  scene.load();
-  const hc::TriangleMesh geometry = scene.staticGeometry();
+  const hc::TriangleMesh geometry = loadedGeometry();
   const hc::NavMeshSettings settings;
   for (auto _ : state) benchmark::DoNotOptimize(rawnav::soloBuild(geometry, settings));
 }
