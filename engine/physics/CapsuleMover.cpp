@@ -11,9 +11,22 @@ namespace hc {
 namespace {
 constexpr int kMaxSlides = 3;
 constexpr int kMaxPushOuts = 4;
+// Long moves (slow frames, running) go in pieces no longer than this, so
+// each piece can climb a step or follow one down.
+constexpr float kLongestPiece = 0.2f;
+constexpr int kMaxPieces = 8;
 constexpr btScalar kTinyMove = 1e-5f;
 constexpr btScalar kProbeInset = 0.02f;  // how far past an edge the surface probe looks
 const btVector3 kUp(0, 1, 0);
+
+// One bump per collider, the pushes into it added up.
+void addBump(std::vector<MoverBump>& bumps, const MoverBump& bump) {
+  const auto same = [&](const MoverBump& b) { return b.collider == bump.collider; };
+  if (auto it = std::find_if(bumps.begin(), bumps.end(), same); it != bumps.end())
+    it->push += bump.push;
+  else
+    bumps.push_back(bump);
+}
 
 // `motion` without its part along `normal`.
 btVector3 flatten(const btVector3& motion, const btVector3& normal) {
@@ -34,6 +47,21 @@ CapsuleMover::~CapsuleMover() = default;
 
 MoveResult CapsuleMover::move(const glm::vec3& center, const glm::vec3& displacement,
                               bool wasGrounded) const {
+  const float across = std::hypot(displacement.x, displacement.z);
+  const int pieces = std::clamp(static_cast<int>(std::ceil(across / kLongestPiece)), 1, kMaxPieces);
+  MoveResult result{center, wasGrounded, {}};
+  for (int i = 0; i < pieces; ++i) {
+    const MoveResult piece =
+        movePiece(result.center, displacement / static_cast<float>(pieces), result.grounded);
+    result.center = piece.center;
+    result.grounded = piece.grounded;
+    for (const MoverBump& bump : piece.bumps) addBump(result.bumps, bump);
+  }
+  return result;
+}
+
+MoveResult CapsuleMover::movePiece(const glm::vec3& center, const glm::vec3& displacement,
+                                   bool wasGrounded) const {
   const bool rising = displacement.y > 0.0f;
   const btScalar rise = std::max(displacement.y, 0.0f);
   const btScalar fall = std::max(-displacement.y, 0.0f);
@@ -102,7 +130,7 @@ btVector3 CapsuleMover::slideAcross(const btVector3& from, const btVector3& moti
     if (wall.length2() < kTinyMove) break;
     wall.normalize();
     const btScalar into = -motion.dot(wall);
-    if (step.hit->collider && into > 0) bumps.push_back({step.hit->collider, toGlm(-wall * into)});
+    if (step.hit->collider && into > 0) addBump(bumps, {step.hit->collider, toGlm(-wall * into)});
     remaining = flatten(remaining, wall);
   }
   return position;

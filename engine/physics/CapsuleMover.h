@@ -31,7 +31,8 @@ struct MoveResult {
   std::vector<MoverBump> bumps;
 };
 
-// Collide-and-slide for an upright capsule, on Bullet convex sweeps. A move:
+// Collide-and-slide for an upright capsule, on Bullet convex sweeps. A move
+// goes in pieces of at most 0.2 m across, each:
 //   push out of anything it overlaps (a door closed on it, a spawn point in a
 //   wall) -> lift by the step height (when on the ground) and any upward part
 //   of the move -> slide across, up to three times along walls -> drop back
@@ -65,6 +66,8 @@ class CapsuleMover {
     bool steep = false;     // met ground too steep to stand on on the way down
     bool standing = false;  // ended on ground it can stand on
   };
+  MoveResult movePiece(const glm::vec3& center, const glm::vec3& displacement,
+                       bool wasGrounded) const;
   Sweep sweep(const btVector3& from, const btVector3& motion) const;
   btVector3 pushOut(const btVector3& center) const;
   btVector3 slideAcross(const btVector3& from, const btVector3& motion,

@@ -206,7 +206,7 @@ std::vector<StairCase> stairCases() {
   for (const float rise : {0.1f, 0.176f, 0.25f, 0.3f})
     for (const float radius : {0.2f, 0.35f, 0.5f})
       for (const glm::vec3 heading : {glm::vec3(0, 0, -1), glm::vec3(1, 0, -1)})
-        for (const int framesPerSecond : {30, 60, 144})
+        for (const int framesPerSecond : {20, 30, 60, 144})
           cases.push_back({rise, radius, heading, framesPerSecond});
   return cases;
 }
