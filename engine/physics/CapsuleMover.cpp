@@ -48,6 +48,8 @@ CapsuleMover::~CapsuleMover() = default;
 MoveResult CapsuleMover::move(const glm::vec3& center, const glm::vec3& displacement,
                               bool wasGrounded) const {
   const float across = std::hypot(displacement.x, displacement.z);
+  // A broken velocity upstream must not carry the capsule off to nowhere.
+  if (!std::isfinite(across) || !std::isfinite(displacement.y)) return {center, wasGrounded, {}};
   const int pieces = std::clamp(static_cast<int>(std::ceil(across / kLongestPiece)), 1, kMaxPieces);
   MoveResult result{center, wasGrounded, {}};
   for (int i = 0; i < pieces; ++i) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -107,6 +108,18 @@ TEST_F(CharacterControllerTest, GroundedOnlyWithGroundUnderIt) {
   player->transform().setPosition({0, 3, 0});
   player->Move({0, -0.15f, 0});
   EXPECT_NEAR(feet().y, 2.85f, 1e-4f);  // falls freely
+}
+
+TEST_F(CharacterControllerTest, StaysPutWhenTheMoveIsNotANumber) {
+  walk(glm::vec3(0.0f), 0.1f);
+  const glm::vec3 before = feet();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const glm::vec3 move : {glm::vec3(nan, 0, 0), glm::vec3(0, -inf, 0), glm::vec3(inf, 0, 1)}) {
+    player->Move(move);
+    EXPECT_EQ(feet(), before);
+    EXPECT_TRUE(player->isGrounded());
+  }
 }
 
 TEST_F(CharacterControllerTest, SwitchedOffItNeitherMovesNorBlocksATeleport) {
