@@ -81,8 +81,8 @@ MoveResult CapsuleMover::movePiece(const glm::vec3& center, const glm::vec3& dis
   MoveResult result;
   Landing landing =
       land(slideAcross(lifted, stride.across, result.bumps), stepLift + fall, snap, stride);
-  // A step that does not end on ground it can stand on was no step: the same
-  // move without the lift, so what it met is a wall.
+  // A step that comes down on ground too steep to stand on, even on the way,
+  // was no step: the same move without the lift, so what it met is a wall.
   if (landing.steep && stepLift > 0) {
     result.bumps.clear();
     landing = land(slideAcross(start, stride.across, result.bumps), fall, snap, stride);
