@@ -22,11 +22,26 @@ int bitsFor(int count) {
 
 }  // namespace
 
+float NavObstacleBox::yawOf(const glm::quat& rotation) {
+  const glm::vec3 side = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+  return std::atan2(-side.z, side.x);
+}
+
+NavObstacleBox NavObstacleBox::carried(const glm::vec3& fromPosition, const glm::quat& fromRotation,
+                                       const glm::vec3& toPosition,
+                                       const glm::quat& toRotation) const {
+  const float turn = yawOf(toRotation) - yawOf(fromRotation);
+  const glm::quat aboutUp = glm::angleAxis(turn, glm::vec3(0.0f, 1.0f, 0.0f));
+  NavObstacleBox moved = *this;
+  moved.center = toPosition + aboutUp * (center - fromPosition);
+  moved.yaw = yaw + turn;
+  return moved;
+}
+
 NavObstacleBox NavObstacleBox::around(const TriangleMesh& shape, const glm::quat& rotation,
                                       float padding) {
-  const glm::vec3 side = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
   NavObstacleBox box;
-  box.yaw = std::atan2(-side.z, side.x);
+  box.yaw = yawOf(rotation);
   const float c = std::cos(box.yaw), s = std::sin(box.yaw);
   // In the box's own frame: turned back by the yaw.
   glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());

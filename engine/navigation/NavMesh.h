@@ -35,6 +35,11 @@ struct NavObstacleBox {
   // The smallest such box around `shape` (world space) turned with the
   // heading of `rotation`, grown sideways by `padding`.
   static NavObstacleBox around(const TriangleMesh& shape, const glm::quat& rotation, float padding);
+  // The same box carried along when its owner moves from one placement to
+  // another (turning it about the vertical only).
+  NavObstacleBox carried(const glm::vec3& fromPosition, const glm::quat& fromRotation,
+                         const glm::vec3& toPosition, const glm::quat& toRotation) const;
+  static float yawOf(const glm::quat& rotation);
 };
 
 // A tiled Detour navigation mesh over a tile cache, with its query object.

@@ -1,8 +1,10 @@
 #include "engine/navigation/NavigationSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/navigation/NavCrowd.h"
 #include "engine/navigation/NavMesh.h"
@@ -15,6 +17,9 @@ namespace {
 
 // Farther than this between two steps means something else moved the object.
 constexpr float kOutsideMoveDistance = 1e-3f;
+// An obstacle moved less than this keeps its place in the mesh.
+constexpr float kObstacleMoveDistance = 0.1f;
+constexpr float kObstacleTurnDegrees = 5.0f;
 
 CrowdAgentShape specOf(const NavMeshAgent& a) {
   return {a.radius, a.height, a.speed, a.acceleration, a.areaMask};
@@ -135,6 +140,8 @@ void NavigationSystem::addObstacle(const Component& owner, const TriangleMesh& s
   if (mesh_ && obstacle.ref) mesh_->removeObstacle(obstacle.ref);
   obstacle.ref = 0;
   obstacle.box = NavObstacleBox::around(shape, rotation, settings().agentRadius);
+  obstacle.ownerAt = owner.transform().position();
+  obstacle.ownerRotation = owner.transform().rotation();
   // One resting on the floor a step above it still stands on it.
   obstacle.box.center.y -= 0.5f * settings().agentMaxClimb;
   obstacle.box.halfExtents.y += 0.5f * settings().agentMaxClimb;
@@ -146,6 +153,23 @@ void NavigationSystem::removeObstacle(const Component& owner) {
   if (it == obstacles_.end()) return;
   if (mesh_ && it->second.ref) mesh_->removeObstacle(it->second.ref);
   obstacles_.erase(it);
+}
+
+void NavigationSystem::followMovedObstacles() {
+  for (auto& [owner, obstacle] : obstacles_) {
+    const glm::vec3 at = owner->transform().position();
+    const glm::quat rotation = owner->transform().rotation();
+    const float turned = glm::degrees(
+        2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(rotation, obstacle.ownerRotation)))));
+    if (glm::distance(at, obstacle.ownerAt) < kObstacleMoveDistance &&
+        turned < kObstacleTurnDegrees)
+      continue;
+    obstacle.box = obstacle.box.carried(obstacle.ownerAt, obstacle.ownerRotation, at, rotation);
+    obstacle.ownerAt = at;
+    obstacle.ownerRotation = rotation;
+    if (obstacle.ref) mesh_->removeObstacle(obstacle.ref);
+    placeObstacle(*owner, obstacle);
+  }
 }
 
 void NavigationSystem::placeObstacle(const Component& owner, Obstacle& obstacle) {
@@ -176,6 +200,7 @@ void NavigationSystem::setLinkUsable(OffMeshLink& link, bool usable) {
 
 void NavigationSystem::update(World&, double dt) {
   if (!crowd_) return;
+  followMovedObstacles();
   applyObstacleChanges();
   if (dt <= 0.0) return;
   for (Member& m : members_) prepare(m);

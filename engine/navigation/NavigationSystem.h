@@ -34,7 +34,9 @@ class World;
 //
 // Obstacles (colliders marked `navObstacle`) come and go at run time: the
 // tiles they touch are rebuilt in the same frame's update, before the crowd
-// moves, and every agent with a destination plans its way again.
+// moves, and every agent with a destination plans its way again. One whose
+// object is moved (a cupboard pushed aside) follows once it has gone 0.1 m
+// or turned 5 degrees from where the mesh has it.
 class NavigationSystem final : public System, public NavObstacles {
  public:
   using GeometryProvider = std::function<TriangleMesh(World&)>;
@@ -76,7 +78,9 @@ class NavigationSystem final : public System, public NavObstacles {
   struct Member;
   struct Obstacle {
     NavObstacleBox box;
-    dtObstacleRef ref = 0;  // 0 while there is no mesh (or no room in it)
+    dtObstacleRef ref = 0;    // 0 while there is no mesh (or no room in it)
+    glm::vec3 ownerAt{0.0f};  // the owner's placement the box was made for
+    glm::quat ownerRotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
 
   void dropMesh();
@@ -84,6 +88,7 @@ class NavigationSystem final : public System, public NavObstacles {
   void makeCrowd(int capacity);
   void growCrowd();
   void placeObstacle(const Component& owner, Obstacle& obstacle);
+  void followMovedObstacles();
   void applyObstacleChanges();
   void prepare(Member& m);
   bool join(Member& m);

@@ -97,10 +97,20 @@ TEST_F(NavigationRoutesTest, DestinationMovedFarReplansTheRoute) {
   EXPECT_TRUE(walkTo(agent, back, 5.0));
 }
 
-TEST_F(NavigationRoutesTest, ClosedDoorSendsTheAgentTheOtherWay) {
+struct BlockCase {
+  const char* name;
+  bool movedIn;  // the leaf starts out of the way and is pushed into the doorway after the load
+};
+class NavigationBlockTest : public RoutesFixture, public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(NavigationBlockTest, BlockedDoorwaySendsTheAgentTheOtherWay) {
   using namespace navtest::doors;
-  addDoor(kNearDoor);
-  NavMeshAgent& agent = setOff(navtest::twoDoorHouse(), kLeft, kRight, 0.0);
+  const glm::vec3 aside{-3.0f, 0.0f, 3.0f};
+  const bool moved = GetParam().movedIn;
+  GameObject& leaf =
+      addDoor(moved ? navtest::Box{kNearDoor.min + aside, kNearDoor.max + aside} : kNearDoor);
+  NavMeshAgent& agent = setOff(navtest::twoDoorHouse(), kLeft, kRight, 0.5);
+  if (moved) leaf.transform().setPosition(0.5f * (kNearDoor.min + kNearDoor.max));
   float farthestZ = 0.0f;
   for (double t = 0.0; t < 15.0; t += kFrame) {
     world.step(kFrame);
@@ -109,6 +119,11 @@ TEST_F(NavigationRoutesTest, ClosedDoorSendsTheAgentTheOtherWay) {
   EXPECT_LT(glm::distance(agent.transform().position(), kRight), kReached);
   EXPECT_GT(farthestZ, 3.9f) << "through the far door";
 }
+
+INSTANTIATE_TEST_SUITE_P(Doors, NavigationBlockTest,
+                         ::testing::Values(BlockCase{"ClosedFromTheStart", false},
+                                           BlockCase{"PushedIntoTheDoorway", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavigationRoutesTest, DoorOpenedAtRunTimeLetsTheAgentThroughAtOnce) {
   using namespace navtest::doors;
