@@ -10,10 +10,6 @@
 namespace hc {
 namespace {
 
-bool finite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 // Keeps [lo, hi] on one axis, or, when longer than `limit`, the `limit` long
 // window around `centre` that stays inside it.
 bool clampAxis(float& lo, float& hi, float centre, float limit) {
@@ -26,9 +22,13 @@ bool clampAxis(float& lo, float& hi, float centre, float limit) {
 
 }  // namespace
 
+bool finitePoint(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 bool finiteTriangle(const TriangleMesh& geometry, std::size_t t) {
   for (std::size_t k = 0; k < 3; ++k)
-    if (!finite(geometry.vertices[geometry.indices[t * 3 + k]])) return false;
+    if (!finitePoint(geometry.vertices[geometry.indices[t * 3 + k]])) return false;
   return true;
 }
 

@@ -34,6 +34,7 @@ struct NavGrid {
   long long cellCount(const NavMeshSettings& s) const;
 };
 
+bool finitePoint(const glm::vec3& v);
 // Whether all three corners of triangle `t` are finite numbers.
 bool finiteTriangle(const TriangleMesh& geometry, std::size_t t);
 

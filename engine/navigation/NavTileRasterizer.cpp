@@ -82,9 +82,8 @@ std::vector<NavTileLayer> NavTileRasterizer::rasterize(const TriangleMesh& geome
   std::vector<float> verts;
   verts.reserve(geometry.vertices.size() * 3);
   for (const glm::vec3& v : geometry.vertices) {
-    const glm::vec3 c = std::isfinite(v.x + v.y + v.z)
-                            ? glm::clamp(v, grid_.min - margin, grid_.max + margin)
-                            : grid_.min;
+    const glm::vec3 c =
+        finitePoint(v) ? glm::clamp(v, grid_.min - margin, grid_.max + margin) : grid_.min;
     verts.insert(verts.end(), {c.x, c.y, c.z});
   }
   const std::vector<int> indices(geometry.indices.begin(), geometry.indices.end());

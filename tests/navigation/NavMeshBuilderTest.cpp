@@ -53,6 +53,8 @@ TEST(NavMeshBuilderTest, ClampsAbsurdGeometryToABoundedGridAroundTheHouse) {
        "spans more than"},
       {"million-metre tower", navtest::boxesToMesh({{{20.0f, 0.0f, 20.0f}, {21.0f, 1e6f, 21.0f}}}),
        "spans more than"},
+      {"prop at the edge of the floats",
+       navtest::boxesToMesh({{{-3e38f, 0.0f, -3e38f}, {3e38f, 0.1f, 3e38f}}}), "spans more than"},
       {"not a number", {{{nan, 0, 0}, {1, 0, 0}, {1, 0, 1}}, {0, 1, 2}}, "not numbers"},
   };
   const NavMeshBuilder builder;
