@@ -22,10 +22,12 @@ void Collider::OnDisable() {
   reportObstacle(false);
 }
 
+// Going off always withdraws it: the flags may have changed while it was live.
 void Collider::reportObstacle(bool live) const {
-  NavObstacles* navigation = navObstacle && !isTrigger ? world().service<NavObstacles>() : nullptr;
+  NavObstacles* navigation = world().service<NavObstacles>();
   if (!navigation) return;
   if (!live) return navigation->removeObstacle(*this);
+  if (!navObstacle || isTrigger) return;
   TriangleMesh shape;
   appendTriangles(shape);
   navigation->addObstacle(*this, shape, worldRotation());

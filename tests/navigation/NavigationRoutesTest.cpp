@@ -154,6 +154,18 @@ TEST_F(NavigationRoutesTest, DoorClosedAtRunTimeBlocksTheWayAhead) {
   EXPECT_TRUE(walkTo(agent, kRight, 5.0));
 }
 
+// The flag only says whether the collider joins: once it has, destroying it
+// takes the obstacle with it whatever the flag says by then.
+TEST_F(NavigationRoutesTest, DestroyedDoorOpensTheWayEvenWithItsFlagCleared) {
+  using namespace navtest::doors;
+  GameObject& door = addDoor(kNearDoor);
+  addDoor(kFarDoor);
+  NavMeshAgent& agent = setOff(navtest::twoDoorHouse(), kLeft, kRight, 1.0);
+  door.GetComponent<BoxCollider>()->navObstacle = false;
+  world.destroy(door);
+  EXPECT_TRUE(walkTo(agent, kRight, 5.0));
+}
+
 // Room for every agent of the scene, and more for those switched on later.
 TEST_F(NavigationRoutesTest, EveryAgentWalksHoweverManyThereAre) {
   geometry = navtest::boxesToMesh({{{0.0f, -0.2f, 0.0f}, {12.0f, 0.0f, 12.0f}}});
