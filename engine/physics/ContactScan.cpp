@@ -1,6 +1,6 @@
 #include "engine/physics/ContactScan.h"
 
-#include <algorithm>
+#include <functional>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
@@ -18,14 +18,38 @@ bool anyPointWithin(const btPersistentManifold& manifold, btScalar gap) {
   return false;
 }
 
-void addOnce(std::vector<IdentityPair>& pairs, Component* a, Component* b) {
-  const bool known = std::any_of(pairs.begin(), pairs.end(), [&](const IdentityPair& p) {
-    return (p.a == a && p.b == b) || (p.a == b && p.b == a);
-  });
-  if (!known) pairs.push_back({a, b});
+}  // namespace
+
+PairKey keyOf(const IdentityPair& pair) {
+  const Component* a = pair.a;
+  const Component* b = pair.b;
+  return std::less<const Component*>()(a, b) ? PairKey{a, b} : PairKey{b, a};
 }
 
-}  // namespace
+std::size_t PairKeyHash::operator()(const PairKey& key) const {
+  const std::size_t low = std::hash<const Component*>()(key.low);
+  return low ^
+         (std::hash<const Component*>()(key.high) + 0x9e3779b97f4a7c15u + (low << 6) + (low >> 2));
+}
+
+void PairSet::clear() {
+  pairs.clear();
+  keys.clear();
+}
+
+void PairSet::add(const IdentityPair& pair) {
+  if (keys.insert(keyOf(pair)).second) pairs.push_back(pair);
+}
+
+void PairSet::assign(const std::vector<IdentityPair>& found) {
+  clear();
+  for (const IdentityPair& p : found) add(p);
+}
+
+void PairSet::forget(const Component* identity) {
+  std::erase_if(pairs, [&](const IdentityPair& p) { return p.a == identity || p.b == identity; });
+  std::erase_if(keys, [&](const PairKey& k) { return k.low == identity || k.high == identity; });
+}
 
 bool ContactScan::penetrating(btBroadphasePair& pair) {
   if (!pair.m_algorithm) return false;
@@ -36,9 +60,9 @@ bool ContactScan::penetrating(btBroadphasePair& pair) {
   return false;
 }
 
-std::vector<IdentityPair> ContactScan::triggerOverlaps(
+const std::vector<IdentityPair>& ContactScan::triggerOverlaps(
     const std::vector<btCollisionObject*>& triggers) {
-  std::vector<IdentityPair> out;
+  overlaps_.clear();
   btOverlappingPairCache& cache = *world_.getPairCache();
   for (btCollisionObject* trigger : triggers) {
     const btGhostObject* ghost = btGhostObject::upcast(trigger);
@@ -47,22 +71,22 @@ std::vector<IdentityPair> ContactScan::triggerOverlaps(
       btCollisionObject* other = const_cast<btCollisionObject*>(ghost->getOverlappingObject(i));
       btBroadphasePair* pair =
           cache.findPair(trigger->getBroadphaseHandle(), other->getBroadphaseHandle());
-      if (pair && penetrating(*pair)) addOnce(out, inside, proxyOf(other)->identity);
+      if (pair && penetrating(*pair)) overlaps_.add({inside, proxyOf(other)->identity});
     }
   }
-  return out;
+  return overlaps_.pairs;
 }
 
-std::vector<IdentityPair> ContactScan::solidContacts() {
-  std::vector<IdentityPair> out;
+const std::vector<IdentityPair>& ContactScan::solidContacts() {
+  contacts_.clear();
   btDispatcher& dispatcher = *world_.getDispatcher();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
     if (!m.getBody0()->hasContactResponse() || !m.getBody1()->hasContactResponse()) continue;
     if (anyPointWithin(m, kTouchingGap))
-      addOnce(out, proxyOf(m.getBody0())->identity, proxyOf(m.getBody1())->identity);
+      contacts_.add({proxyOf(m.getBody0())->identity, proxyOf(m.getBody1())->identity});
   }
-  return out;
+  return contacts_.pairs;
 }
 
 }  // namespace hc

@@ -1,53 +1,34 @@
 #include "engine/physics/ContactTracker.h"
 
-#include <algorithm>
-#include <functional>
+#include <utility>
 
 #include "engine/runtime/GameObject.h"
 
 namespace hc {
-
-ContactTracker::Key ContactTracker::keyOf(const IdentityPair& p) {
-  const Component* a = p.a;
-  const Component* b = p.b;
-  return std::less<const Component*>()(a, b) ? Key{a, b} : Key{b, a};
-}
-
-void ContactTracker::PairSet::assign(const std::vector<IdentityPair>& found) {
-  pairs = found;
-  keys.clear();
-  for (const IdentityPair& p : pairs) keys.insert(keyOf(p));
-}
-
-void ContactTracker::PairSet::forget(const Component* identity) {
-  std::erase_if(pairs, [&](const IdentityPair& p) { return p.a == identity || p.b == identity; });
-  std::erase_if(keys, [&](const Key& k) { return k.first == identity || k.second == identity; });
-}
 
 void ContactTracker::forget(const Component* identity) {
   overlaps_.forget(identity);
   contacts_.forget(identity);
 }
 
-std::vector<PhysicsEvent> ContactTracker::update(const std::vector<IdentityPair>& overlaps,
-                                                 const std::vector<IdentityPair>& contacts) {
+const std::vector<PhysicsEvent>& ContactTracker::update(const std::vector<IdentityPair>& overlaps,
+                                                        const std::vector<IdentityPair>& contacts) {
   using Type = PhysicsEvent::Type;
-  std::vector<PhysicsEvent> events;
-  auto emit = [&](Type type, const IdentityPair& p) { events.push_back({type, p.a, p.b}); };
-  PairSet now;
-  now.assign(overlaps);
+  events_.clear();
+  auto emit = [&](Type type, const IdentityPair& p) { events_.push_back({type, p.a, p.b}); };
+  nowOverlapping_.assign(overlaps);
   for (const IdentityPair& p : overlaps) {
     if (!overlaps_.contains(p)) emit(Type::TriggerEnter, p);
     emit(Type::TriggerStay, p);
   }
   for (const IdentityPair& p : overlaps_.pairs)
-    if (!now.contains(p)) emit(Type::TriggerExit, p);
-  overlaps_ = std::move(now);
+    if (!nowOverlapping_.contains(p)) emit(Type::TriggerExit, p);
+  std::swap(overlaps_, nowOverlapping_);
 
   for (const IdentityPair& p : contacts)
     if (!contacts_.contains(p)) emit(Type::CollisionEnter, p);
   contacts_.assign(contacts);
-  return events;
+  return events_;
 }
 
 namespace {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "engine/physics/ContactScan.h"
@@ -22,24 +20,17 @@ struct PhysicsEvent {
 // ended. A pair whose member stops being live is forgotten without an Exit.
 class ContactTracker {
  public:
-  std::vector<PhysicsEvent> update(const std::vector<IdentityPair>& overlaps,
-                                   const std::vector<IdentityPair>& contacts);
+  // The events stay valid until the next update.
+  const std::vector<PhysicsEvent>& update(const std::vector<IdentityPair>& overlaps,
+                                          const std::vector<IdentityPair>& contacts);
   void forget(const Component* identity);
 
  private:
-  using Key = std::pair<const Component*, const Component*>;
-  struct PairSet {
-    std::vector<IdentityPair> pairs;  // in the order found, so runs repeat
-    std::set<Key> keys;
-
-    void assign(const std::vector<IdentityPair>& found);
-    bool contains(const IdentityPair& p) const { return keys.count(keyOf(p)) != 0; }
-    void forget(const Component* identity);
-  };
-  static Key keyOf(const IdentityPair& p);
-
+  // In the order found, so runs repeat.
   PairSet overlaps_;
   PairSet contacts_;
+  PairSet nowOverlapping_;  // only during update; kept for its storage
+  std::vector<PhysicsEvent> events_;
 };
 
 // Calls the event's callback on the live components of both objects, each with

@@ -15,6 +15,9 @@ struct PhysicsObjects::Entry {
   PhysicsProxy proxy;
   std::vector<std::unique_ptr<btCollisionShape>> children;  // of a body's compound
   std::unique_ptr<btCollisionShape> shape;
+  // A body with one collider has that shape itself, placed at the collider's
+  // centre: this is where that is, in the object's scaled local frame.
+  glm::vec3 bodyOffset{0.0f};
   std::unique_ptr<btCollisionObject> object;
   glm::vec3 placedPosition{0.0f};  // what Bullet and the Transform last agreed on
   glm::quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -22,7 +25,18 @@ struct PhysicsObjects::Entry {
   btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
 };
 
-struct PhysicsObjects::Record {
+// Watches its object, so only objects that moved are looked at before a step.
+struct PhysicsObjects::Record final : ObjectWatcher {
+  Record(PhysicsObjects& owner, GameObject& object) : owner(owner), object(&object) {
+    object.setWatcher(this);
+  }
+  ~Record() { object->setWatcher(nullptr); }
+  Record(const Record&) = delete;
+  Record& operator=(const Record&) = delete;
+
+  void objectChanged(GameObject&) override { owner.queue(*this); }
+
+  PhysicsObjects& owner;
   GameObject* object = nullptr;
   std::vector<Collider*> colliders;
   Rigidbody* body = nullptr;
@@ -30,6 +44,7 @@ struct PhysicsObjects::Record {
   std::vector<std::unique_ptr<Entry>> entries;
   glm::vec3 builtScale{1.0f};
   int builtLayer = 0;
+  bool queued = false;  // on the list of objects that moved
 
   bool empty() const { return colliders.empty() && !body && !character; }
 };
@@ -42,11 +57,11 @@ struct Placement {
 };
 
 // Where the Transforms want an entry's Bullet object.
-Placement wantedPlacement(const PhysicsProxy& proxy) {
+Placement wantedPlacement(const PhysicsProxy& proxy, const glm::vec3& bodyOffset) {
   const Transform& t = proxy.object->transform();
   switch (proxy.kind) {
     case PhysicsProxy::Kind::Body:
-      return {t.position(), t.rotation()};
+      return {t.position() + t.rotation() * bodyOffset, t.rotation()};
     case PhysicsProxy::Kind::Character:
       return {t.position() + static_cast<const CharacterController*>(proxy.identity)->center,
               glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
@@ -64,22 +79,23 @@ bool isDynamicBody(const btRigidBody* body) {
 PhysicsObjects::PhysicsObjects(BulletContext& bullet) : bullet_(bullet) {}
 
 PhysicsObjects::~PhysicsObjects() {
-  for (auto& record : records_) clear(*record);
+  for (Record* record : records_) clear(*record);
 }
 
 // --- registration ------------------------------------------------------------
 
 PhysicsObjects::Record& PhysicsObjects::recordOf(GameObject& object) {
   if (Record* found = findRecord(object)) return *found;
-  records_.push_back(std::make_unique<Record>());
-  records_.back()->object = &object;
-  return *records_.back();
+  auto record = std::make_unique<Record>(*this, object);
+  Record& ref = *record;
+  records_.push_back(&ref);
+  index_.emplace(&object, std::move(record));
+  return ref;
 }
 
 PhysicsObjects::Record* PhysicsObjects::findRecord(const GameObject& object) {
-  auto it = std::find_if(records_.begin(), records_.end(),
-                         [&](const auto& r) { return r->object == &object; });
-  return it == records_.end() ? nullptr : it->get();
+  auto it = index_.find(&object);
+  return it == index_.end() ? nullptr : it->second.get();
 }
 
 void PhysicsObjects::add(Collider& collider) {
@@ -124,11 +140,20 @@ void PhysicsObjects::remove(CharacterController& character) {
 
 void PhysicsObjects::changed(Record& record) {
   rebuild(record);
-  if (record.empty()) std::erase_if(records_, [&](const auto& r) { return r.get() == &record; });
+  if (!record.empty()) return;
+  std::erase(records_, &record);
+  if (record.queued) std::erase(moved_, &record);
+  index_.erase(record.object);
 }
 
 void PhysicsObjects::rebuildAll() {
-  for (auto& record : records_) rebuild(*record);
+  for (Record* record : records_) rebuild(*record);
+}
+
+void PhysicsObjects::queue(Record& record) {
+  if (record.queued) return;
+  record.queued = true;
+  moved_.push_back(&record);
 }
 
 // --- building ----------------------------------------------------------------
@@ -140,18 +165,23 @@ void PhysicsObjects::clear(Record& record) {
     else
       bullet_.world.removeCollisionObject(entry->object.get());
     // The Rigidbody may already be off the record (it is being removed).
-    if (entry->proxy.kind == PhysicsProxy::Kind::Body)
+    if (entry->proxy.kind == PhysicsProxy::Kind::Body) {
       static_cast<Rigidbody*>(entry->proxy.identity)->body_ = nullptr;
+      std::erase(bodies_, entry.get());
+    }
+    if (entry->proxy.kind == PhysicsProxy::Kind::Trigger)
+      std::erase(triggers_, entry->object.get());
   }
   record.entries.clear();
 }
 
 void PhysicsObjects::rebuild(Record& record) {
-  // A rebuilt body keeps moving as it did.
-  btVector3 linear(0, 0, 0), angular(0, 0, 0);
+  // A rebuilt body keeps moving as it did, and keeps the forces for its next step.
+  btVector3 linear(0, 0, 0), angular(0, 0, 0), force(0, 0, 0);
   if (record.body && record.body->body_) {
     linear = record.body->body_->getLinearVelocity();
     angular = record.body->body_->getAngularVelocity();
+    force = record.body->body_->getTotalForce();
   }
   clear(record);
   record.builtScale = record.object->transform().lossyScale();
@@ -161,6 +191,7 @@ void PhysicsObjects::rebuild(Record& record) {
     if (btRigidBody* body = record.body->body_; isDynamicBody(body)) {
       body->setLinearVelocity(linear);
       body->setAngularVelocity(angular);
+      body->applyCentralForce(force);
     }
   }
   if (record.character) addCharacter(record);
@@ -175,7 +206,7 @@ PhysicsObjects::Entry& PhysicsObjects::insert(Record& record, std::unique_ptr<En
   ref.proxy.object = record.object;
   ref.proxy.layer = record.builtLayer;
   ref.object->setUserPointer(&ref.proxy);
-  const Placement at = wantedPlacement(ref.proxy);
+  const Placement at = wantedPlacement(ref.proxy, ref.bodyOffset);
   ref.placedPosition = at.position;
   ref.placedRotation = at.rotation;
   ref.object->setWorldTransform(toBt(at.position, at.rotation));
@@ -185,6 +216,8 @@ PhysicsObjects::Entry& PhysicsObjects::insert(Record& record, std::unique_ptr<En
   } else {
     bullet_.world.addCollisionObject(ref.object.get(), group, mask);
   }
+  if (ref.proxy.kind == PhysicsProxy::Kind::Body) bodies_.push_back(&ref);
+  if (ref.proxy.kind == PhysicsProxy::Kind::Trigger) triggers_.push_back(ref.object.get());
   record.entries.push_back(std::move(entry));
   return ref;
 }
@@ -193,27 +226,35 @@ void PhysicsObjects::addBody(Record& record) {
   auto entry = std::make_unique<Entry>();
   entry->proxy.kind = PhysicsProxy::Kind::Body;
   entry->proxy.identity = record.body;
-  auto compound = std::make_unique<btCompoundShape>();
   for (Collider* collider : record.colliders) {
     if (collider->isTrigger || !collider->isConvex()) continue;
     std::unique_ptr<btCollisionShape> child = collider->buildShape(record.builtScale);
     if (!child) continue;
-    compound->addChildShape(
-        btTransform(btQuaternion::getIdentity(), toBt(collider->center * record.builtScale)),
-        child.get());
     entry->children.push_back(std::move(child));
     entry->proxy.colliders.push_back(collider);
   }
-  // A body without colliders still falls; it just touches nothing.
-  if (entry->children.empty())
-    entry->shape = std::make_unique<btEmptyShape>();
-  else
-    entry->shape = std::move(compound);
+  entry->shape = bodyShape(*entry, record.builtScale);
   btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, entry->shape.get());
   entry->object = std::make_unique<btRigidBody>(info);
   Entry& ref = insert(record, std::move(entry), PhysicsGroup::kBody, PhysicsGroup::kBodyMask);
   record.body->body_ = ref.rigid();
   applyBodyMode(ref, *record.body);
+}
+
+// One collider is the body's shape itself; several go into a compound.
+std::unique_ptr<btCollisionShape> PhysicsObjects::bodyShape(Entry& entry, const glm::vec3& scale) {
+  // A body without colliders still falls; it just touches nothing.
+  if (entry.children.empty()) return std::make_unique<btEmptyShape>();
+  if (entry.children.size() == 1) {
+    entry.bodyOffset = entry.proxy.colliders.front()->center * scale;
+    return std::move(entry.children.front());
+  }
+  auto compound = std::make_unique<btCompoundShape>();
+  for (std::size_t i = 0; i < entry.children.size(); ++i)
+    compound->addChildShape(
+        btTransform(btQuaternion::getIdentity(), toBt(entry.proxy.colliders[i]->center * scale)),
+        entry.children[i].get());
+  return compound;
 }
 
 void PhysicsObjects::addCharacter(Record& record) {
@@ -244,6 +285,8 @@ void PhysicsObjects::addCollider(Record& record, Collider& collider) {
     entry->proxy.kind = PhysicsProxy::Kind::Static;
     entry->object = std::make_unique<btCollisionObject>();
     entry->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    // Asleep, Bullet leaves its bounding box alone; place() updates it on a move.
+    entry->object->setActivationState(ISLAND_SLEEPING);
   }
   entry->object->setCollisionShape(entry->shape.get());
   const bool trigger = collider.isTrigger;
@@ -265,7 +308,7 @@ void PhysicsObjects::applyBodyMode(Entry& entry, const Rigidbody& settings) {
                                      ": Rigidbody mass must be above 0; using 1");
       mass = 1.0f;
     }
-    if (entry.children.empty())
+    if (entry.proxy.colliders.empty())
       inertia = btVector3(mass, mass, mass);
     else
       entry.shape->calculateLocalInertia(mass, inertia);
@@ -296,8 +339,8 @@ void PhysicsObjects::refresh(Rigidbody& body) {
 }
 
 void PhysicsObjects::applyGravity() {
-  for (auto& record : records_)
-    if (record->body) refresh(*record->body);
+  for (Entry* entry : bodies_)
+    applyBodyMode(*entry, *static_cast<Rigidbody*>(entry->proxy.identity));
 }
 
 // --- per step ----------------------------------------------------------------
@@ -310,53 +353,48 @@ void PhysicsObjects::place(Entry& entry, const glm::vec3& position, const glm::q
 }
 
 void PhysicsObjects::pushTransforms() {
-  for (auto& recordPtr : records_) {
-    Record& record = *recordPtr;
-    if (record.object->layer() != record.builtLayer ||
-        record.object->transform().lossyScale() != record.builtScale)
-      rebuild(record);
-    for (auto& entry : record.entries) {
-      const Placement at = wantedPlacement(entry->proxy);
-      btRigidBody* body = entry->rigid();
-      if (at.position != entry->placedPosition || at.rotation != entry->placedRotation) {
-        place(*entry, at.position, at.rotation);
-        if (isDynamicBody(body)) body->activate(true);  // a teleport wakes it
-      }
-      if (isDynamicBody(body) && record.body->force() != glm::vec3(0.0f)) {
-        body->applyCentralForce(toBt(record.body->force()));
-        body->activate(true);
-      }
-    }
+  std::swap(moving_, moved_);
+  for (Record* record : moving_) {
+    record->queued = false;
+    follow(*record);
+  }
+  moving_.clear();
+}
+
+void PhysicsObjects::follow(Record& record) {
+  if (record.object->layer() != record.builtLayer ||
+      record.object->transform().lossyScale() != record.builtScale) {
+    rebuild(record);
+    return;
+  }
+  for (auto& entry : record.entries) {
+    const Placement at = wantedPlacement(entry->proxy, entry->bodyOffset);
+    if (at.position == entry->placedPosition && at.rotation == entry->placedRotation) continue;
+    place(*entry, at.position, at.rotation);
+    if (btRigidBody* body = entry->rigid(); isDynamicBody(body))
+      body->activate(true);  // a teleport wakes it
   }
 }
 
 void PhysicsObjects::pullTransforms() {
-  for (auto& record : records_) {
-    for (auto& entry : record->entries) {
-      btRigidBody* body = entry->rigid();
-      if (!isDynamicBody(body) || !body->isActive()) continue;
-      Transform& t = record->object->transform();
-      const btTransform& placed = body->getWorldTransform();
-      t.setPosition(toGlm(placed.getOrigin()));
-      t.setRotation(toGlm(placed.getRotation()));
-      entry->placedPosition = t.position();
-      entry->placedRotation = t.rotation();
-    }
+  for (Entry* entry : bodies_) {
+    btRigidBody* body = entry->rigid();
+    if (!isDynamicBody(body) || !body->isActive()) continue;
+    Transform& t = entry->proxy.object->transform();
+    const btTransform& placed = body->getWorldTransform();
+    const glm::quat rotation = toGlm(placed.getRotation());
+    t.setPosition(toGlm(placed.getOrigin()) - rotation * entry->bodyOffset);
+    t.setRotation(rotation);
+    const Placement at = wantedPlacement(entry->proxy, entry->bodyOffset);
+    entry->placedPosition = at.position;
+    entry->placedRotation = at.rotation;
   }
 }
 
 // --- queries -----------------------------------------------------------------
 
-std::vector<btCollisionObject*> PhysicsObjects::triggers() const {
-  std::vector<btCollisionObject*> out;
-  for (const auto& record : records_)
-    for (const auto& entry : record->entries)
-      if (entry->proxy.kind == PhysicsProxy::Kind::Trigger) out.push_back(entry->object.get());
-  return out;
-}
-
 void PhysicsObjects::collectStaticGeometry(TriangleMesh& out, std::uint32_t skipLayerMask) const {
-  for (const auto& record : records_)
+  for (const Record* record : records_)
     for (const auto& entry : record->entries)
       if (!record->body && entry->proxy.kind == PhysicsProxy::Kind::Static &&
           !entry->proxy.colliders.front()->navObstacle &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -20,9 +21,11 @@ class Rigidbody;
 // The Bullet objects made for the live physics components, per game object.
 // Any change to an object's set of live components rebuilds that object's
 // Bullet objects at once, so Bullet never points at a component that is gone.
-// Per object: one body (its convex colliders as a compound) if it has a live
-// Rigidbody, one kinematic capsule for a character controller, one ghost per
-// trigger collider and one static object per remaining collider.
+// Per object: one body (its convex colliders as a compound, or its one convex
+// collider's shape) if it has a live Rigidbody, one kinematic capsule for a
+// character controller, one ghost per trigger collider and one static object
+// per remaining collider. Only objects whose placement or layer changed since
+// the last step are looked at before the next one.
 class PhysicsObjects {
  public:
   explicit PhysicsObjects(BulletContext& bullet);
@@ -42,12 +45,12 @@ class PhysicsObjects {
   void rebuildAll();
   void applyGravity();
 
-  // Before a step: moved Transforms to Bullet, continuous forces.
+  // Before a step: the placement of objects that moved to Bullet.
   void pushTransforms();
   // After a step: dynamic bodies' placement to their Transforms.
   void pullTransforms();
 
-  std::vector<btCollisionObject*> triggers() const;
+  const std::vector<btCollisionObject*>& triggers() const { return triggers_; }
   void collectStaticGeometry(TriangleMesh& out, std::uint32_t skipLayerMask) const;
 
  private:
@@ -57,17 +60,25 @@ class PhysicsObjects {
   Record& recordOf(GameObject& object);
   Record* findRecord(const GameObject& object);
   void changed(Record& record);
+  void queue(Record& record);
+  void follow(Record& record);
   void rebuild(Record& record);
   void clear(Record& record);
   void addBody(Record& record);
   void addCharacter(Record& record);
   void addCollider(Record& record, Collider& collider);
+  static std::unique_ptr<btCollisionShape> bodyShape(Entry& entry, const glm::vec3& scale);
   Entry& insert(Record& record, std::unique_ptr<Entry> entry, int group, int mask);
   void applyBodyMode(Entry& entry, const Rigidbody& body);
   void place(Entry& entry, const glm::vec3& position, const glm::quat& rotation);
 
   BulletContext& bullet_;
-  std::vector<std::unique_ptr<Record>> records_;  // in registration order, so runs repeat
+  std::unordered_map<const GameObject*, std::unique_ptr<Record>> index_;
+  std::vector<Record*> records_;  // in registration order, so runs repeat
+  std::vector<Record*> moved_;    // since the last step, each once
+  std::vector<Record*> moving_;   // being followed, kept for its storage
+  std::vector<Entry*> bodies_;
+  std::vector<btCollisionObject*> triggers_;
 };
 
 }  // namespace hc

@@ -25,6 +25,7 @@ PhysicsWorld::PhysicsWorld()
       bullet_(std::make_unique<BulletContext>(*layers_)),
       objects_(std::make_unique<PhysicsObjects>(*bullet_)),
       queries_(std::make_unique<CollisionQueries>(bullet_->world)),
+      scan_(std::make_unique<ContactScan>(bullet_->world)),
       contacts_(std::make_unique<ContactTracker>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -34,9 +35,8 @@ void PhysicsWorld::fixedUpdate(World&, double step) {
   // One fixed step per call: the world's loop already keeps the time.
   bullet_->world.stepSimulation(static_cast<btScalar>(step), 0);
   objects_->pullTransforms();
-  ContactScan scan(bullet_->world);
-  const std::vector<IdentityPair> overlaps = scan.triggerOverlaps(objects_->triggers());
-  const std::vector<IdentityPair> contacts = scan.solidContacts();
+  const std::vector<IdentityPair>& overlaps = scan_->triggerOverlaps(objects_->triggers());
+  const std::vector<IdentityPair>& contacts = scan_->solidContacts();
   for (const PhysicsEvent& event : contacts_->update(overlaps, contacts)) deliver(event);
 }
 

@@ -17,6 +17,7 @@ class CharacterController;
 class Collider;
 class CollisionQueries;
 class Component;
+class ContactScan;
 class ContactTracker;
 class GameObject;
 class LayerMatrix;
@@ -39,8 +40,9 @@ constexpr std::uint32_t kDefaultRaycastLayers = ~(1u << Layers::kIgnoreRaycast);
 // objects go live (`world.addSystem(std::make_unique<PhysicsWorld>())`); the
 // physics components find it as a service. Each 0.02 s step:
 //   moved static colliders, triggers, kinematic bodies and characters follow
-//   their Transforms -> continuous forces -> Bullet step -> dynamic bodies'
-//   placement to their Transforms -> trigger and contact callbacks.
+//   their Transforms -> Bullet step (with the forces added since the last
+//   one) -> dynamic bodies' placement to their Transforms -> trigger and
+//   contact callbacks.
 //
 // Trigger callbacks: OnTriggerEnter on the first step a collider is inside a
 // trigger, OnTriggerStay on every step it is inside (the entering step too,
@@ -100,6 +102,7 @@ class PhysicsWorld final : public System {
   std::unique_ptr<BulletContext> bullet_;
   std::unique_ptr<PhysicsObjects> objects_;
   std::unique_ptr<CollisionQueries> queries_;
+  std::unique_ptr<ContactScan> scan_;
   std::unique_ptr<ContactTracker> contacts_;
 };
 

@@ -42,6 +42,27 @@ void Rigidbody::setVelocity(glm::vec3 velocity) {
   body_->activate(true);
 }
 
+void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
+  if (!body_ || isKinematic_) return;
+  const btVector3 amount = toBt(force);
+  // Bullet sums forces until the end of its next step, then clears them.
+  switch (mode) {
+    case ForceMode::Force:
+      body_->applyCentralForce(amount);
+      break;
+    case ForceMode::Acceleration:
+      body_->applyCentralForce(amount / body_->getInvMass());
+      break;
+    case ForceMode::Impulse:
+      body_->applyCentralImpulse(amount);
+      break;
+    case ForceMode::VelocityChange:
+      body_->setLinearVelocity(body_->getLinearVelocity() + amount);
+      break;
+  }
+  body_->activate(true);
+}
+
 void Rigidbody::registerType(TypeRegistry& r) {
   r.add<Rigidbody>("Rigidbody")
       .property("mass", &Rigidbody::mass, &Rigidbody::setMass)

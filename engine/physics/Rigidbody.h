@@ -11,6 +11,16 @@ namespace hc {
 class PhysicsWorld;
 class TypeRegistry;
 
+// How Rigidbody::AddForce changes a body's motion. A force or an acceleration
+// acts during the next physics step only: whatever must keep pushing adds it
+// again before every step. An impulse or a velocity change applies at once.
+enum class ForceMode {
+  Force,           // newtons; the body's mass counts
+  Acceleration,    // metres per second squared, whatever the mass
+  Impulse,         // newton-seconds; the body's mass counts
+  VelocityChange,  // metres per second, whatever the mass
+};
+
 // Makes its object move under physics, with the convex colliders on the same
 // object as its shape. A kinematic body follows its Transform and pushes
 // dynamic ones; a dynamic body writes its placement back to the Transform
@@ -32,10 +42,9 @@ class Rigidbody final : public Component {
   glm::vec3 velocity() const;
   void setVelocity(glm::vec3 velocity);
 
-  // Adds to a force that is applied on every physics step from now on;
-  // add the opposite to take it away.
-  void AddForce(glm::vec3 force) { force_ += force; }
-  const glm::vec3& force() const { return force_; }
+  // Pushes the body through its centre of mass; does nothing to a kinematic
+  // body or one that is not live.
+  void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
 
  private:
   friend class PhysicsObjects;
@@ -43,7 +52,6 @@ class Rigidbody final : public Component {
   float mass_ = 1.0f;
   bool useGravity_ = true;
   bool isKinematic_ = false;
-  glm::vec3 force_{0.0f};
   PhysicsWorld* physics_ = nullptr;
   btRigidBody* body_ = nullptr;  // set by the physics world while live
 };

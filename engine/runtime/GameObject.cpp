@@ -17,6 +17,12 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
+void GameObject::setLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  notifyWatcher();
+}
+
 bool GameObject::activeInHierarchy() const {
   const GameObject* o = this;
   for (; o->parent_; o = o->parent_)
@@ -66,6 +72,7 @@ void GameObject::setWorldRecursive(World* world) {
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
   GameObject& ref = *child;
   ref.parent_ = this;
+  ref.transform_->changed();
   ref.inScene_ = false;
   ref.setWorldRecursive(world_);
   children_.push_back(std::move(child));
@@ -80,6 +87,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  owned->transform_->changed();
   return owned;
 }
 
@@ -95,6 +103,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
   if (!owned) return;
   if (parent) {
     parent_ = parent;
+    transform_->changed();
     parent->children_.push_back(std::move(owned));
   } else {
     inScene_ = true;

@@ -8,6 +8,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/ObjectWatcher.h"
 
 namespace hc {
 
@@ -32,7 +33,7 @@ class GameObject final : public Object {
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  void setLayer(int layer);
 
   bool activeSelf() const { return active_; }
   // Active in the scene: itself and all its parents are active.
@@ -71,6 +72,12 @@ class GameObject final : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // The one system told of placement and layer changes; nullptr for none.
+  void setWatcher(ObjectWatcher* watcher) { watcher_ = watcher; }
+  void notifyWatcher() {
+    if (watcher_) watcher_->objectChanged(*this);
+  }
+
   // Tree building, used by the scene loader and the world.
   GameObject& addChild(std::unique_ptr<GameObject> child);
   std::unique_ptr<GameObject> detachChild(GameObject& child);
@@ -98,6 +105,7 @@ class GameObject final : public Object {
   bool keepAlive_ = false;
   bool destroying_ = false;
   World* world_ = nullptr;
+  ObjectWatcher* watcher_ = nullptr;
   GameObject* parent_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

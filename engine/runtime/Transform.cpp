@@ -12,31 +12,48 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-  const Transform* p = parent();
-  return p ? p->localToWorld() * local : local;
+void Transform::setLocalPosition(const glm::vec3& p) {
+  localPosition_ = p;
+  changed();
 }
 
-glm::vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? glm::vec3(p->localToWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+void Transform::setLocalRotation(const glm::quat& r) {
+  localRotation_ = glm::normalize(r);
+  changed();
 }
 
-glm::quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+void Transform::setLocalScale(const glm::vec3& s) {
+  localScale_ = s;
+  changed();
 }
 
-glm::vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
+const Transform::WorldPlacement& Transform::cached() const {
+  if (!stale_) return cache_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  if (const Transform* p = parent()) {
+    const WorldPlacement& above = p->cached();
+    cache_ = {above.localToWorld * local, glm::normalize(above.rotation * localRotation_),
+              above.lossyScale * localScale_};
+  } else {
+    cache_ = {local, localRotation_, localScale_};
+  }
+  stale_ = false;
+  return cache_;
+}
+
+// A stale transform's children are stale already (reading a child brings its
+// parents up to date first), so the walk stops there.
+void Transform::changed() {
+  if (stale_) return;
+  stale_ = true;
+  gameObject().notifyWatcher();
+  for (const auto& child : gameObject().children()) child->transform().changed();
 }
 
 void Transform::setPosition(const glm::vec3& world) {
   const Transform* p = parent();
-  localPosition_ = p ? glm::vec3(glm::inverse(p->localToWorld()) * glm::vec4(world, 1.0f)) : world;
+  setLocalPosition(p ? glm::vec3(glm::inverse(p->localToWorld()) * glm::vec4(world, 1.0f)) : world);
 }
 
 void Transform::setRotation(const glm::quat& world) {

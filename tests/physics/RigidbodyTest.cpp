@@ -40,16 +40,59 @@ TEST_F(RigidbodyTest, KinematicSwitchAtRunTime) {
   EXPECT_NEAR(body.transform().position().x, 3.0f, 1e-4f);
 }
 
-TEST_F(RigidbodyTest, AddedForceActsOnEveryStep) {
+// 10 units on a 2 kg body at rest: a force or an acceleration changes the
+// velocity during the next step only, an impulse or a velocity change at once.
+TEST_F(RigidbodyTest, AddForceByMode) {
+  struct Case {
+    ForceMode mode;
+    float atOnce;     // velocity right after AddForce
+    float afterStep;  // after the next step, and still after the one after
+  };
+  const float dt = static_cast<float>(Time::kFixedStep);
+  const Case cases[] = {
+      {ForceMode::Force, 0.0f, 10.0f / 2.0f * dt},
+      {ForceMode::Acceleration, 0.0f, 10.0f * dt},
+      {ForceMode::Impulse, 10.0f / 2.0f, 10.0f / 2.0f},
+      {ForceMode::VelocityChange, 10.0f, 10.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Rigidbody& body = ball("Ball", {0, 10, 0}, false);
+    body.setUseGravity(false);
+    body.setMass(2.0f);
+    steps(1);
+    body.AddForce({10, 0, 0}, c.mode);
+    EXPECT_NEAR(body.velocity().x, c.atOnce, 1e-5f);
+    steps(1);
+    EXPECT_NEAR(body.velocity().x, c.afterStep, 1e-5f);
+    steps(1);
+    EXPECT_NEAR(body.velocity().x, c.afterStep, 1e-5f);
+    world.destroy(body.gameObject());
+    steps(1);
+  }
+}
+
+// What keeps pushing is added again before every step, also across a rebuild
+// of the body (a collider added between the force and the step).
+TEST_F(RigidbodyTest, ForceReAddedEachStepKeepsAccelerating) {
   Rigidbody& body = ball("Ball", {0, 10, 0}, false);
   body.setUseGravity(false);
   body.setMass(2.0f);
-  body.AddForce({4, 0, 0});  // 2 m/s² for as long as it stays
-  steps(50);
-  EXPECT_NEAR(body.velocity().x, 2.0f, 0.05f);
-  body.AddForce({-4, 0, 0});
-  steps(10);
-  EXPECT_NEAR(body.velocity().x, 2.0f, 0.05f);
+  for (int i = 0; i < 50; ++i) {
+    body.AddForce({4, 0, 0});  // 2 m/s²
+    if (i == 10) body.gameObject().AddComponent<BoxCollider>().center = {0, 0, 0};
+    steps(1);
+  }
+  EXPECT_NEAR(body.velocity().x, 2.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyIgnoresForces) {
+  Rigidbody& body = ball("Ball", {0, 10, 0}, true);
+  for (const ForceMode mode : {ForceMode::Force, ForceMode::Impulse, ForceMode::VelocityChange})
+    body.AddForce({10, 0, 0}, mode);
+  steps(2);
+  EXPECT_EQ(body.velocity(), glm::vec3(0.0f));
+  EXPECT_EQ(body.transform().position(), glm::vec3(0, 10, 0));
 }
 
 TEST_F(RigidbodyTest, VelocityAndTeleport) {

@@ -1,0 +1,1 @@
+set(physics_step_bench_DEPS hc_app)
