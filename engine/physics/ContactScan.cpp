@@ -33,8 +33,14 @@ std::size_t PairKeyHash::operator()(const PairKey& key) const {
 }
 
 void PairSet::clear() {
+  if (pairs.empty()) return;  // clearing even an empty hash set wipes its buckets
   pairs.clear();
   keys.clear();
+}
+
+void PairSet::swap(PairSet& other) {
+  pairs.swap(other.pairs);
+  keys.swap(other.keys);
 }
 
 void PairSet::add(const IdentityPair& pair) {

@@ -36,6 +36,7 @@ struct PairSet {
   void clear();
   void add(const IdentityPair& pair);
   void assign(const std::vector<IdentityPair>& found);
+  void swap(PairSet& other);
   bool contains(const IdentityPair& pair) const { return keys.count(keyOf(pair)) != 0; }
   void forget(const Component* identity);
 };

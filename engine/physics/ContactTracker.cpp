@@ -1,7 +1,5 @@
 #include "engine/physics/ContactTracker.h"
 
-#include <utility>
-
 #include "engine/runtime/GameObject.h"
 
 namespace hc {
@@ -23,7 +21,7 @@ const std::vector<PhysicsEvent>& ContactTracker::update(const std::vector<Identi
   }
   for (const IdentityPair& p : overlaps_.pairs)
     if (!nowOverlapping_.contains(p)) emit(Type::TriggerExit, p);
-  std::swap(overlaps_, nowOverlapping_);
+  overlaps_.swap(nowOverlapping_);
 
   for (const IdentityPair& p : contacts)
     if (!contacts_.contains(p)) emit(Type::CollisionEnter, p);

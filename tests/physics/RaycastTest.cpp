@@ -67,6 +67,31 @@ TEST_F(RaycastTest, HitsATurnedBoxOnItsEdge) {
   EXPECT_NEAR(hit->distance, 5.0f - std::sqrt(0.5f), 1e-3f);
 }
 
+// Statics are only looked at when they move: moving a grandparent must carry
+// a nested box (and its bounding box, which rays go by) along on the next
+// step, and leave nothing where it was.
+TEST_F(RaycastTest, NestedStaticFollowsAMovedGrandparent) {
+  GameObject& shelf = world.createObject("Shelf");
+  GameObject& tray = shelf.addChild(std::make_unique<GameObject>("Tray", &world));
+  GameObject& cup = inactive("Cup", {0, 0, 0});
+  cup.transform().setParent(&tray.transform());
+  cup.transform().setLocalPosition({3, 10, -5});
+  cup.AddComponent<BoxCollider>();
+  cup.SetActive(true);
+  steps(1);
+  ASSERT_EQ(physics.Raycast({3, 10, 0}, {0, 0, -1})->gameObject, &cup);
+  ASSERT_FALSE(physics.Raycast({0, 10, 0}, {0, 0, -1}, 50.0f).has_value());
+
+  shelf.transform().setPosition({-3, 0, -2});
+  steps(1);
+  const std::optional<RaycastHit> moved = physics.Raycast({0, 10, 0}, {0, 0, -1});
+  ASSERT_TRUE(moved.has_value());
+  EXPECT_NEAR(moved->distance, 6.5f, 1e-3f);
+  shelf.transform().setPosition({0, 0, 100});
+  steps(1);
+  EXPECT_FALSE(physics.Raycast({0, 10, 0}, {0, 0, -1}, 50.0f).has_value());
+}
+
 TEST_F(RaycastTest, TriggersAreNeverHitEvenWhenAlone) {
   box("Zone", {0, 10, 0}, glm::vec3(4.0f), true);
   EXPECT_FALSE(physics.Raycast({0, 20, 0}, {0, -1, 0}, 100.0f, ~0u).has_value());

@@ -117,6 +117,25 @@ TEST_F(RigidbodyTest, CollisionEnterOnceToBothWhenItLands) {
   EXPECT_NEAR(body.transform().position().y, 0.5f, 0.05f);  // resting on the floor
 }
 
+// A body's one collider sits a metre above its object's origin, turned and
+// scaled with the object; the body lands on that shape and rays find it.
+TEST_F(RigidbodyTest, OffCentreColliderCarriesTheBody) {
+  box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject& o = inactive("Lamp", {0, 3, 0});
+  o.transform().setLocalScale(glm::vec3(2.0f));
+  auto& shade = o.AddComponent<SphereCollider>();
+  shade.radius = 0.25f;
+  shade.center = {0, 0.5f, 0};
+  o.AddComponent<Rigidbody>();
+  o.SetActive(true);
+  steps(150);
+  EXPECT_NEAR(o.transform().position().y, -0.5f, 0.05f);  // the shade's bottom on the floor
+  const std::optional<RaycastHit> hit = physics.Raycast({0, 5, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->collider, &shade);
+  EXPECT_NEAR(hit->point.y, 1.0f, 0.06f);
+}
+
 TEST_F(RigidbodyTest, LayersThatDoNotCollidePassThrough) {
   constexpr int kDebris = 9;
   physics.setLayersCollide(kDebris, Layers::kDefault, false);
