@@ -247,7 +247,9 @@ std::unique_ptr<btCollisionShape> PhysicsObjects::bodyShape(Entry& entry, const 
   if (entry.children.empty()) return std::make_unique<btEmptyShape>();
   if (entry.children.size() == 1) {
     entry.bodyOffset = entry.proxy.colliders.front()->center * scale;
-    return std::move(entry.children.front());
+    std::unique_ptr<btCollisionShape> only = std::move(entry.children.front());
+    entry.children.clear();
+    return only;
   }
   auto compound = std::make_unique<btCompoundShape>();
   for (std::size_t i = 0; i < entry.children.size(); ++i)
