@@ -15,9 +15,6 @@ struct PhysicsObjects::Entry {
   PhysicsProxy proxy;
   std::vector<std::unique_ptr<btCollisionShape>> children;  // of a body's compound
   std::unique_ptr<btCollisionShape> shape;
-  // A body with one collider has that shape itself, placed at the collider's
-  // centre: this is where that is, in the object's scaled local frame.
-  glm::vec3 bodyOffset{0.0f};
   std::unique_ptr<btCollisionObject> object;
   glm::vec3 placedPosition{0.0f};  // what Bullet and the Transform last agreed on
   glm::quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -57,11 +54,11 @@ struct Placement {
 };
 
 // Where the Transforms want an entry's Bullet object.
-Placement wantedPlacement(const PhysicsProxy& proxy, const glm::vec3& bodyOffset) {
+Placement wantedPlacement(const PhysicsProxy& proxy) {
   const Transform& t = proxy.object->transform();
   switch (proxy.kind) {
     case PhysicsProxy::Kind::Body:
-      return {t.position() + t.rotation() * bodyOffset, t.rotation()};
+      return {t.position(), t.rotation()};
     case PhysicsProxy::Kind::Character:
       return {t.position() + static_cast<const CharacterController*>(proxy.identity)->center,
               glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
@@ -206,7 +203,7 @@ PhysicsObjects::Entry& PhysicsObjects::insert(Record& record, std::unique_ptr<En
   ref.proxy.object = record.object;
   ref.proxy.layer = record.builtLayer;
   ref.object->setUserPointer(&ref.proxy);
-  const Placement at = wantedPlacement(ref.proxy, ref.bodyOffset);
+  const Placement at = wantedPlacement(ref.proxy);
   ref.placedPosition = at.position;
   ref.placedRotation = at.rotation;
   ref.object->setWorldTransform(toBt(at.position, at.rotation));
@@ -241,16 +238,10 @@ void PhysicsObjects::addBody(Record& record) {
   applyBodyMode(ref, *record.body);
 }
 
-// One collider is the body's shape itself; several go into a compound.
+// The body's colliders go into a compound, each at its centre.
 std::unique_ptr<btCollisionShape> PhysicsObjects::bodyShape(Entry& entry, const glm::vec3& scale) {
   // A body without colliders still falls; it just touches nothing.
   if (entry.children.empty()) return std::make_unique<btEmptyShape>();
-  if (entry.children.size() == 1) {
-    entry.bodyOffset = entry.proxy.colliders.front()->center * scale;
-    std::unique_ptr<btCollisionShape> only = std::move(entry.children.front());
-    entry.children.clear();
-    return only;
-  }
   auto compound = std::make_unique<btCompoundShape>();
   for (std::size_t i = 0; i < entry.children.size(); ++i)
     compound->addChildShape(
@@ -370,7 +361,7 @@ void PhysicsObjects::follow(Record& record) {
     return;
   }
   for (auto& entry : record.entries) {
-    const Placement at = wantedPlacement(entry->proxy, entry->bodyOffset);
+    const Placement at = wantedPlacement(entry->proxy);
     if (at.position == entry->placedPosition && at.rotation == entry->placedRotation) continue;
     place(*entry, at.position, at.rotation);
     if (btRigidBody* body = entry->rigid(); isDynamicBody(body))
@@ -384,12 +375,10 @@ void PhysicsObjects::pullTransforms() {
     if (!isDynamicBody(body) || !body->isActive()) continue;
     Transform& t = entry->proxy.object->transform();
     const btTransform& placed = body->getWorldTransform();
-    const glm::quat rotation = toGlm(placed.getRotation());
-    t.setPosition(toGlm(placed.getOrigin()) - rotation * entry->bodyOffset);
-    t.setRotation(rotation);
-    const Placement at = wantedPlacement(entry->proxy, entry->bodyOffset);
-    entry->placedPosition = at.position;
-    entry->placedRotation = at.rotation;
+    t.setPosition(toGlm(placed.getOrigin()));
+    t.setRotation(toGlm(placed.getRotation()));
+    entry->placedPosition = t.position();
+    entry->placedRotation = t.rotation();
   }
 }
 
