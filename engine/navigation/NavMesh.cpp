@@ -5,9 +5,12 @@
 #include <limits>
 
 #include <DetourCommon.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourTileCacheBuilder.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/navigation/ParallelTiles.h"
 #include "engine/navigation/RecastHandles.h"
 
 namespace hc {
@@ -91,17 +94,70 @@ NavMesh::NavMesh(const NavMeshSettings& s, const glm::vec3& origin, int layerCou
                         " tile layers");
 }
 
-bool NavMesh::addLayers(std::vector<NavTileLayer> layers, int tilesX, int tilesZ) {
-  for (NavTileLayer& layer : layers) {
+bool NavMesh::addLayers(std::vector<NavTileLayer> layers) {
+  std::vector<dtCompressedTileRef> refs(layers.size(), 0);
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    NavTileLayer& layer = layers[i];
     if (dtStatusFailed(
-            cache_->addTile(layer.data.get(), layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+            cache_->addTile(layer.data.get(), layer.size, DT_COMPRESSEDTILE_FREE_DATA, &refs[i])))
       return false;
     layer.data.release();  // the cache owns it now
   }
-  for (int z = 0; z < tilesZ; ++z)
-    for (int x = 0; x < tilesX; ++x)
-      if (dtStatusFailed(cache_->buildNavMeshTilesAt(x, z, mesh_.get()))) return false;
+  std::vector<DetourBytes> tiles(refs.size());
+  std::vector<int> sizes(refs.size(), 0);
+  forEachTileInParallel(refs.size(),
+                        [&](std::size_t i) { tiles[i] = buildTileData(refs[i], sizes[i]); });
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    if (!tiles[i]) continue;  // nothing walkable left in that layer
+    if (dtStatusFailed(mesh_->addTile(tiles[i].get(), sizes[i], DT_TILE_FREE_DATA, 0, nullptr)))
+      return false;
+    tiles[i].release();  // the mesh owns it now
+  }
   return true;
+}
+
+DetourBytes NavMesh::buildTileData(dtCompressedTileRef ref, int& size) {
+  const dtTileCacheParams& p = *cache_->getParams();
+  const dtCompressedTile* tile = cache_->getTileByRef(ref);
+  const int climb = static_cast<int>(p.walkableClimb / p.ch);
+  dtTileCacheLayer* layer = nullptr;
+  dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&allocator_);
+  dtTileCachePolyMesh* polys = dtAllocTileCachePolyMesh(&allocator_);
+  unsigned char* data = nullptr;
+  size = 0;
+  const bool built = tile && contours && polys &&
+                     dtStatusSucceed(dtDecompressTileCacheLayer(
+                         &allocator_, &compressor_, tile->data, tile->dataSize, &layer)) &&
+                     dtStatusSucceed(dtBuildTileCacheRegions(&allocator_, *layer, climb)) &&
+                     dtStatusSucceed(dtBuildTileCacheContours(
+                         &allocator_, *layer, climb, p.maxSimplificationError, *contours)) &&
+                     dtStatusSucceed(dtBuildTileCachePolyMesh(&allocator_, *contours, *polys));
+  if (built && polys->npolys > 0) {
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = DT_VERTS_PER_POLYGON;
+    params.walkableHeight = p.walkableHeight;
+    params.walkableRadius = p.walkableRadius;
+    params.walkableClimb = p.walkableClimb;
+    params.tileX = tile->header->tx;
+    params.tileY = tile->header->ty;
+    params.tileLayer = tile->header->tlayer;
+    params.cs = p.cs;
+    params.ch = p.ch;
+    dtVcopy(params.bmin, tile->header->bmin);
+    dtVcopy(params.bmax, tile->header->bmax);
+    links_.process(&params, polys->areas, polys->flags);
+    if (!dtCreateNavMeshData(&params, &data, &size)) data = nullptr;
+  }
+  dtFreeTileCachePolyMesh(&allocator_, polys);
+  dtFreeTileCacheContourSet(&allocator_, contours);
+  dtFreeTileCacheLayer(&allocator_, layer);
+  return DetourBytes(data);
 }
 
 void NavMesh::configure(dtQueryFilter& filter, int areaMask) {

@@ -52,9 +52,9 @@ class NavMesh {
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
 
-  // Hands the layers to the tile cache and builds every tile. False when
-  // Detour refused them.
-  bool addLayers(std::vector<NavTileLayer> layers, int tilesX, int tilesZ);
+  // Hands the layers to the tile cache and builds every tile, in parallel.
+  // False when Detour refused them.
+  bool addLayers(std::vector<NavTileLayer> layers);
 
   dtNavMesh& detour() { return *mesh_; }
   dtNavMeshQuery& query() { return *query_; }
@@ -87,6 +87,9 @@ class NavMesh {
   static constexpr int kRequestsPerFlush = 8;
 
   void flushIfFull();
+  // Detour tile data for one cached layer as it is, without obstacles (the
+  // cache's own rebuild, which marks them, goes one tile at a time).
+  DetourBytes buildTileData(dtCompressedTileRef ref, int& size);
 
   NavLayerCompressor compressor_;
   dtTileCacheAlloc allocator_;

@@ -44,7 +44,7 @@ NavBuildResult NavMeshBuilder::build(const TriangleMesh& geometry,
       throw NavBuildError("the geometry makes more tile layers than Detour can address");
     auto mesh = std::make_unique<NavMesh>(settings_, result.grid.min,
                                           static_cast<int>(layers.size()), connections);
-    if (!mesh->addLayers(std::move(layers), result.grid.tilesX, result.grid.tilesZ))
+    if (!mesh->addLayers(std::move(layers)))
       throw NavBuildError("Detour could not build the tiles");
     if (mesh->polygonCount() == 0) throw NavBuildError("the geometry has no walkable surface");
     result.mesh = std::move(mesh);

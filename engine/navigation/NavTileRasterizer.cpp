@@ -1,11 +1,7 @@
 #include "engine/navigation/NavTileRasterizer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
-#include <mutex>
-#include <thread>
 
 #include <DetourCommon.h>
 #include <DetourTileCache.h>
@@ -13,11 +9,10 @@
 #include <glm/common.hpp>
 
 #include "engine/navigation/NavLayerCompressor.h"
+#include "engine/navigation/ParallelTiles.h"
 
 namespace hc {
 namespace {
-
-constexpr std::size_t kMaxWorkers = 8;  // threads voxelising tiles while a scene loads
 
 int cellsUp(float metres, float cell) {
   return static_cast<int>(std::ceil(metres / cell));
@@ -88,33 +83,14 @@ std::vector<NavTileLayer> NavTileRasterizer::rasterize(const TriangleMesh& geome
   }
   const std::vector<int> indices(geometry.indices.begin(), geometry.indices.end());
   const auto buckets = bucketTriangles(geometry);
-  // Tiles are independent: workers take them in turn, each tile's layers go
-  // to its own slot, so the result does not depend on who did which.
   std::vector<std::vector<NavTileLayer>> perTile(buckets.size());
-  std::atomic<std::size_t> next{0};
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  auto work = [&] {
+  forEachTileInParallel(buckets.size(), [&](std::size_t t) {
+    if (buckets[t].empty()) return;
     rcContext ctx(false);
-    for (std::size_t t = next++; t < buckets.size(); t = next++) {
-      if (buckets[t].empty()) continue;
-      try {
-        const int tx = static_cast<int>(t % static_cast<std::size_t>(grid_.tilesX));
-        const int tz = static_cast<int>(t / static_cast<std::size_t>(grid_.tilesX));
-        rasterizeTile(ctx, tx, tz, verts, buckets[t], indices, perTile[t]);
-      } catch (...) {
-        const std::lock_guard lock(failureLock);
-        failure = std::current_exception();
-      }
-    }
-  };
-  const std::size_t workers = std::min<std::size_t>(
-      {std::max(1u, std::thread::hardware_concurrency()), kMaxWorkers, buckets.size()});
-  std::vector<std::thread> threads;
-  for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-  if (failure) std::rethrow_exception(failure);
+    const int tx = static_cast<int>(t % static_cast<std::size_t>(grid_.tilesX));
+    const int tz = static_cast<int>(t / static_cast<std::size_t>(grid_.tilesX));
+    rasterizeTile(ctx, tx, tz, verts, buckets[t], indices, perTile[t]);
+  });
 
   std::vector<NavTileLayer> layers;
   for (auto& tile : perTile)
