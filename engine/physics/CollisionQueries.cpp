@@ -57,8 +57,8 @@ struct CandidateCallback final : btBroadphaseRayCallback {
 };
 
 // Collects the objects whose bounding boxes overlap a box.
-struct OverlapCallback final : btBroadphaseAabbCallback {
-  OverlapCallback(const QueryFilter& f, std::vector<QueryCandidate>& o) : filter(f), out(o) {}
+struct BoxCandidatesCallback final : btBroadphaseAabbCallback {
+  BoxCandidatesCallback(const QueryFilter& f, std::vector<QueryCandidate>& o) : filter(f), out(o) {}
   bool process(const btBroadphaseProxy* proxy) override {
     const btCollisionObject* object = objectOf(proxy);
     if (filter.accepts(object)) out.push_back({object, proxy->m_aabbMin, proxy->m_aabbMax});
@@ -169,7 +169,7 @@ std::optional<QueryHit> CollisionQueries::ray(const btVector3& from, const btVec
 void CollisionQueries::overlapping(const btVector3& min, const btVector3& max,
                                    const QueryFilter& filter,
                                    std::vector<QueryCandidate>& out) const {
-  OverlapCallback callback(filter, out);
+  BoxCandidatesCallback callback(filter, out);
   world_.getBroadphase()->aabbTest(min, max, callback);
 }
 
