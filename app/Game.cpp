@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/particles/ParticleSimulation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
@@ -55,6 +56,7 @@ void Game::registerTypes() {
 void Game::addSystems() {
   input_ = &world_->addSystem(std::make_unique<Input>());
   auto& physics = world_->addSystem(std::make_unique<PhysicsWorld>());
+  world_->addSystem(std::make_unique<ParticleSimulation>());  // after physics: see its colliders
   auto& navigation = world_->addSystem(std::make_unique<NavigationSystem>([&physics](World&) {
     TriangleMesh mesh;
     physics.collectStaticGeometry(mesh);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/RuntimeTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -22,6 +23,7 @@ const std::vector<TypeModule>& gameModules() {
       registerAnimationTypes,   // Animator
       registerAudioTypes,       // AudioSource
       registerPhysicsTypes,     // colliders, bodies, the capsule mover
+      registerParticleTypes,    // particle systems
       registerNavigationTypes,  // agents, off-mesh links
       registerRenderTypes,      // meshes, cameras, lights
       registerCoreTypes,        // game flow and progress

@@ -56,6 +56,18 @@ struct CandidateCallback final : btBroadphaseRayCallback {
   std::vector<const btCollisionObject*> candidates;
 };
 
+// Collects the objects whose bounding boxes overlap a box.
+struct BoxCandidatesCallback final : btBroadphaseAabbCallback {
+  BoxCandidatesCallback(const QueryFilter& f, std::vector<QueryCandidate>& o) : filter(f), out(o) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    const btCollisionObject* object = objectOf(proxy);
+    if (filter.accepts(object)) out.push_back({object, proxy->m_aabbMin, proxy->m_aabbMax});
+    return true;
+  }
+  const QueryFilter& filter;
+  std::vector<QueryCandidate>& out;
+};
+
 // Most of the house is boxes, and the slab test is several times cheaper
 // than Bullet's general convex ray cast. Returns the entry fraction along the
 // ray (no hit from inside the box) and the entry face's normal.
@@ -147,27 +159,38 @@ std::optional<QueryHit> CollisionQueries::ray(const btVector3& from, const btVec
   CandidateCallback candidates(from, to, filter);
   world_.getBroadphase()->rayTest(from, to, candidates);
   std::optional<QueryHit> best;
-  RayCallback other(from, to);
-  const btTransform start(btQuaternion::getIdentity(), from);
-  const btTransform end(btQuaternion::getIdentity(), to);
   for (const btCollisionObject* object : candidates.candidates) {
-    const btCollisionShape* shape = object->getCollisionShape();
-    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
-      btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(object), shape,
-                                      object->getWorldTransform(), other);
-      continue;
-    }
+    std::optional<QueryHit> hit = rayAgainst(*object, from, to);
+    if (hit && (!best || hit->fraction < best->fraction)) best = hit;
+  }
+  return best;
+}
+
+void CollisionQueries::overlapping(const btVector3& min, const btVector3& max,
+                                   const QueryFilter& filter,
+                                   std::vector<QueryCandidate>& out) const {
+  BoxCandidatesCallback callback(filter, out);
+  world_.getBroadphase()->aabbTest(min, max, callback);
+}
+
+std::optional<QueryHit> CollisionQueries::rayAgainst(const btCollisionObject& object,
+                                                     const btVector3& from,
+                                                     const btVector3& to) const {
+  const btCollisionShape* shape = object.getCollisionShape();
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
     btScalar fraction;
     btVector3 normal;
-    if (rayBox(*object, *static_cast<const btBoxShape*>(shape), from, to, fraction, normal) &&
-        fraction < (best ? best->fraction : 1.0f))
-      best = QueryHit{from.lerp(to, fraction), normal, fraction, object, colliderOf(object, -1)};
+    if (!rayBox(object, *static_cast<const btBoxShape*>(shape), from, to, fraction, normal))
+      return std::nullopt;
+    return QueryHit{from.lerp(to, fraction), normal, fraction, &object, colliderOf(&object, -1)};
   }
-  if (other.hasHit() && other.m_closestHitFraction < (best ? best->fraction : 1.0f))
-    best = QueryHit{other.m_hitPointWorld, other.m_hitNormalWorld.normalized(),
-                    other.m_closestHitFraction, other.m_collisionObject,
-                    colliderOf(other.m_collisionObject, other.childIndex)};
-  return best;
+  RayCallback other(from, to);
+  btCollisionWorld::rayTestSingle(
+      btTransform(btQuaternion::getIdentity(), from), btTransform(btQuaternion::getIdentity(), to),
+      const_cast<btCollisionObject*>(&object), shape, object.getWorldTransform(), other);
+  if (!other.hasHit()) return std::nullopt;
+  return QueryHit{other.m_hitPointWorld, other.m_hitNormalWorld.normalized(),
+                  other.m_closestHitFraction, &object, colliderOf(&object, other.childIndex)};
 }
 
 std::optional<QueryHit> CollisionQueries::sweep(const btConvexShape& shape, const btVector3& from,

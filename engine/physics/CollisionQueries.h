@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <btBulletCollisionCommon.h>
 
@@ -27,6 +28,13 @@ struct QueryHit {
   Collider* collider = nullptr;  // null for a character's capsule
 };
 
+// A solid object found by a box query, with its bounding box.
+struct QueryCandidate {
+  const btCollisionObject* object = nullptr;
+  btVector3 min;
+  btVector3 max;
+};
+
 // Closest-hit rays and convex sweeps over the Bullet world.
 class CollisionQueries {
  public:
@@ -34,6 +42,12 @@ class CollisionQueries {
 
   std::optional<QueryHit> ray(const btVector3& from, const btVector3& to,
                               const QueryFilter& filter) const;
+  // Many short rays in one region (particles): find the candidates once with
+  // `overlapping`, then test each ray against the few it may reach.
+  void overlapping(const btVector3& min, const btVector3& max, const QueryFilter& filter,
+                   std::vector<QueryCandidate>& out) const;
+  std::optional<QueryHit> rayAgainst(const btCollisionObject& object, const btVector3& from,
+                                     const btVector3& to) const;
   // Hits where the shape would only move along or away from the surface
   // (sliding along a wall it touches) do not count.
   std::optional<QueryHit> sweep(const btConvexShape& shape, const btVector3& from,

@@ -93,6 +93,50 @@ nlohmann::json FieldCodec<glm::quat>::encode(const glm::quat& v) {
   return FieldCodec<glm::vec3>::encode(toEulerDegrees(v));
 }
 
+namespace {
+constexpr const char* kEveryLayer = "Everything";
+
+int decodeLayer(const nlohmann::json& j) {
+  if (j.is_number_integer()) {
+    const int layer = j.get<int>();
+    if (layer < 0 || layer >= Layers::kCount) throw FieldError("no layer " + std::to_string(layer));
+    return layer;
+  }
+  if (!j.is_string()) throwWrongKind("a layer name", j);
+  const std::optional<int> layer = Layers::index(j.get<std::string>());
+  if (!layer) throw FieldError("no layer \"" + j.get<std::string>() + "\"");
+  return *layer;
+}
+}  // namespace
+
+void FieldCodec<LayerMask>::decode(const nlohmann::json& j, LayerMask& out, const DecodeContext&) {
+  if (j.is_string() && j.get<std::string>() == kEveryLayer) {
+    out.bits = ~0u;
+    return;
+  }
+  if (!j.is_array()) throwWrongKind("\"Everything\" or an array of layer names", j);
+  LayerMask mask{0u};
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    try {
+      mask.bits |= Layers::mask(decodeLayer(j[i]));
+    } catch (const FieldError& e) {
+      throw FieldError("element " + std::to_string(i) + ": " + e.what());
+    }
+  }
+  out = mask;
+}
+
+nlohmann::json FieldCodec<LayerMask>::encode(const LayerMask& v) {
+  if (v.bits == ~0u) return kEveryLayer;
+  nlohmann::json names = nlohmann::json::array();
+  for (int layer = 0; layer < Layers::kCount; ++layer) {
+    if (!v.contains(layer)) continue;
+    const std::string& name = Layers::name(layer);
+    names.push_back(name.empty() ? nlohmann::json(layer) : nlohmann::json(name));
+  }
+  return names;
+}
+
 std::string_view referencePath(const nlohmann::json& j) {
   if (!j.is_string()) throwWrongKind("a reference \"@Path\"", j);
   const std::string& s = j.get_ref<const std::string&>();

@@ -17,6 +17,7 @@
 #include "engine/reflect/Binding.h"
 #include "engine/reflect/FieldError.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Layers.h"
 
 namespace hc {
 
@@ -76,6 +77,13 @@ template <>
 struct FieldCodec<glm::quat> {
   static void decode(const nlohmann::json& j, glm::quat& out, const DecodeContext&);
   static nlohmann::json encode(const glm::quat& v);
+};
+
+// "Everything", or a list of layer names (or numbers): ["Default", "Player"].
+template <>
+struct FieldCodec<LayerMask> {
+  static void decode(const nlohmann::json& j, LayerMask& out, const DecodeContext&);
+  static nlohmann::json encode(const LayerMask& v);
 };
 
 template <class E>

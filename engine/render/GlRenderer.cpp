@@ -19,7 +19,7 @@ float viewDepth(const RenderFrame& frame, const DrawItem& item) {
 }  // namespace
 
 GlRenderer::GlRenderer(GlDialect dialect)
-    : program_(dialect, kSceneVertexShader, kSceneFragmentShader) {
+    : program_(dialect, kSceneVertexShader, kSceneFragmentShader), particles_(dialect) {
   u_ = {program_.uniform("uModel"),          program_.uniform("uViewProjection"),
         program_.uniform("uNormalMatrix"),   program_.uniform("uColor"),
         program_.uniform("uSkyAmbient"),     program_.uniform("uGroundAmbient"),
@@ -63,6 +63,7 @@ void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+  particles_.draw(frame);
 }
 
 void GlRenderer::setFrameUniforms(const RenderFrame& frame) const {

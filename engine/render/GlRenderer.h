@@ -6,13 +6,14 @@
 
 #include "engine/render/GlDialect.h"
 #include "engine/render/GlMesh.h"
+#include "engine/render/GlParticles.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
 
 namespace hc {
 
-// Draws the world's live meshes with OpenGL ES 3 class calls into the bound
+// Draws the world's live meshes and particles with OpenGL ES 3 class calls into the bound
 // framebuffer. Needs a current GL context from construction to destruction.
 class GlRenderer final : public Renderer {
  public:
@@ -35,6 +36,7 @@ class GlRenderer final : public Renderer {
   GlProgram program_;
   Uniforms u_{};
   std::vector<std::pair<MeshKey, std::unique_ptr<GlMesh>>> meshes_;  // built on first use
+  GlParticles particles_;
 };
 
 }  // namespace hc

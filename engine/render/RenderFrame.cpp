@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LiveComponents.h"
@@ -52,6 +53,15 @@ void addLight(RenderFrame& frame, const Light& light, bool& haveSun) {
   frame.pointLights.push_back(p);
 }
 
+// Colour moves from the start to the end colour over each particle's life.
+void addParticles(RenderFrame& frame, const ParticleSystem& system) {
+  for (const Particle& p : system.particles()) {
+    const float t = std::clamp(p.ageFraction(), 0.0f, 1.0f);
+    frame.particles.push_back(
+        {p.position, p.size, glm::mix(system.startColor, system.endColor, t)});
+  }
+}
+
 }  // namespace
 
 RenderFrame gatherFrame(const World& world, float aspect) {
@@ -66,6 +76,7 @@ RenderFrame gatherFrame(const World& world, float aspect) {
   bool haveSun = false;
   for (const Light* light : liveComponents<Light>(world)) addLight(frame, *light, haveSun);
   for (const MeshRenderer* r : liveComponents<MeshRenderer>(world)) addItem(frame, *r);
+  for (const ParticleSystem* s : liveComponents<ParticleSystem>(world)) addParticles(frame, *s);
   return frame;
 }
 

@@ -30,6 +30,13 @@ struct DrawItem {
   glm::vec4 color{1.0f};
 };
 
+// One particle as drawn: a camera-facing square.
+struct ParticleSprite {
+  glm::vec3 position{0.0f};
+  float size = 0.0f;
+  glm::vec4 color{1.0f};
+};
+
 struct PointLightData {
   glm::vec3 position{0.0f};
   glm::vec3 direction{0.0f, 0.0f, -1.0f};
@@ -40,7 +47,7 @@ struct PointLightData {
 };
 
 // What one frame shows, gathered from the world without any GL: the active
-// camera's matrices, the lights and every live mesh.
+// camera's matrices, the lights, every live mesh and every live particle.
 struct RenderFrame {
   static constexpr int kMaxPointLights = 8;
 
@@ -54,6 +61,7 @@ struct RenderFrame {
   glm::vec3 sunColor{0.0f};
   std::vector<PointLightData> pointLights;  // at most kMaxPointLights
   std::vector<DrawItem> items;
+  std::vector<ParticleSprite> particles;
 };
 
 RenderFrame gatherFrame(const World& world, float aspect);

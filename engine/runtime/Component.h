@@ -24,6 +24,9 @@ class World;
 //   Update     every frame while live, in scene order. Only components that
 //              override it are on the per-frame list.
 //   OnTrigger* / OnCollisionEnter   from the physics steps, while live.
+//   OnParticleCollision   from the physics steps, while live: once per step
+//              for each object that particles of a ParticleSystem on this
+//              component's object hit in that step.
 //   OnDisable  when it stops being live (object deactivated, switched off or
 //              destroyed).
 //   OnDestroy  at the end of the frame of a Destroy, after OnDisable; only for
@@ -45,6 +48,7 @@ class Component : public Object {
   virtual void OnTriggerStay(GameObject& /*other*/) {}
   virtual void OnTriggerExit(GameObject& /*other*/) {}
   virtual void OnCollisionEnter(GameObject& /*other*/) {}
+  virtual void OnParticleCollision(GameObject& /*other*/) {}
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;

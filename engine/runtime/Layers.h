@@ -21,4 +21,10 @@ class Layers {
   static std::uint32_t mask(int layer) { return 1u << static_cast<unsigned>(layer); }
 };
 
+// A set of layers, written in scene files as a list of layer names.
+struct LayerMask {
+  std::uint32_t bits = ~0u;  // every layer
+  bool contains(int layer) const { return (bits & Layers::mask(layer)) != 0; }
+};
+
 }  // namespace hc

@@ -4,6 +4,8 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/particles/ParticleSimulation.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -129,6 +131,30 @@ TEST(RenderFrame, PointAndSpotLightsUpToTheLimit) {
   EXPECT_NEAR(s.cosOuter, std::cos(glm::radians(30.0f)), 1e-5f);
   EXPECT_GT(s.cosInner, s.cosOuter);
   EXPECT_EQ(frame.pointLights[1].cosOuter, -1.0f);  // a point light has no cone
+}
+
+// Each particle is a sprite of its size, its colour halfway from the start to
+// the end colour halfway through its life; an inactive system shows nothing.
+TEST(RenderFrame, ParticlesWithTheirColourOverLifetime) {
+  World world;
+  world.addSystem(std::make_unique<ParticleSimulation>());
+  GameObject& o = world.createObject("Sparks");
+  ParticleSystem& s = o.AddComponent<ParticleSystem>();
+  s.rateOverTime = 0.0f;
+  s.startSpeed = 0.0f;
+  s.startLifetime = 1.0f;
+  s.startSize = 0.25f;
+  s.startColor = {1.0f, 0.0f, 0.0f, 1.0f};
+  s.endColor = {0.0f, 0.0f, 1.0f, 0.0f};
+  s.Emit(1);
+  for (int i = 0; i < 25; ++i) world.step(Time::kFixedStep);
+  RenderFrame frame = gatherFrame(world, 1.0f);
+  ASSERT_EQ(frame.particles.size(), 1u);
+  EXPECT_EQ(frame.particles[0].size, 0.25f);
+  const glm::vec4 halfway(0.5f, 0.0f, 0.5f, 0.5f);
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(frame.particles[0].color[c], halfway[c], 1e-3f);
+  o.SetActive(false);
+  EXPECT_TRUE(gatherFrame(world, 1.0f).particles.empty());
 }
 
 }  // namespace

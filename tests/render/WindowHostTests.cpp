@@ -7,6 +7,7 @@
 #include <stb_image.h>
 
 #include "engine/input/TouchOverlay.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -111,18 +112,24 @@ void checkRoomShot(WindowHost& host, World& world, const std::string& name) {
   EXPECT_GT(crate[0], 2 * crate[1]) << "the crate is not in the middle of the view";
 }
 
-class WindowHostTest : public testing::TestWithParam<bool> {};
+// A hidden window of the parameter's context kind (true: ES first).
+class WindowHostTest : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
+    WindowOptions options;
+    options.hidden = true;
+    options.tryEs = GetParam();
+    std::string error;
+    host = WindowHost::create(options, &error);
+    if (!host) GTEST_SKIP() << "no display (run under xvfb-run): " << error;
+  }
+  std::unique_ptr<WindowHost> host;
+};
 
 // Also after a resize, which reallocates the frame buffers.
 TEST_P(WindowHostTest, RendersTheRoomAndScreenshotsIt) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
-  WindowOptions options;
-  options.hidden = true;
-  options.tryEs = GetParam();
-  std::string error;
-  auto host = WindowHost::create(options, &error);
-  if (!host) GTEST_SKIP() << "no display (run under xvfb-run): " << error;
   const std::string prefix = host->dialect() == GlDialect::Es30 ? "room-es" : "room-core";
 
   World world;
@@ -172,6 +179,47 @@ TEST(WindowHostTouch, DrawsTheTouchOverlayWhereItsLayoutSays) {
       << "the held FIRE is not lit above the idle JUMP";
   EXPECT_GT(brightness(knob), brightness(stick - glm::vec2(0.1f, 0.0f)) + 100)
       << "the knob is not under the thumb";
+}
+
+// One big particle seen at a slant: round and in its colour along the
+// camera's own right and up axes, sky beyond the circle in the square's corner.
+TEST_P(WindowHostTest, DrawsParticlesAsDiscsFacingTheCamera) {
+  World world;
+  Camera& camera = world.createObject("Camera").AddComponent<Camera>();
+  camera.background = kSky;
+  camera.transform().setPosition({3, 2, 4});
+  camera.transform().lookAt({0, 0, 0});
+  ParticleSystem& spark = world.createObject("Spark").AddComponent<ParticleSystem>();
+  spark.startSpeed = 0.0f;
+  spark.startSize = 2.0f;
+  spark.startColor = spark.endColor = {1, 0, 1, 1};
+  spark.Emit(1);
+  host->pumpEvents();
+  host->draw(world);
+  const std::string path = scratchPath(GetParam() ? "spark-es.png" : "spark-core.png");
+  ASSERT_TRUE(host->screenshot(path));
+  Pixels png;
+  png.data = stbi_load(path.c_str(), &png.width, &png.height, nullptr, 4);
+  ASSERT_NE(png.data, nullptr);
+
+  const float aspect = float(png.width) / float(png.height);
+  const glm::mat4 viewProjection = camera.projection(aspect) * camera.view();
+  auto pixelAt = [&](const glm::vec3& p) {
+    const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+    const int x = int((clip.x / clip.w + 1.0f) * 0.5f * float(png.width));
+    const int y = int((1.0f - clip.y / clip.w) * 0.5f * float(png.height));
+    return png.at(x, y);
+  };
+  const glm::vec3 right = camera.transform().right(), up = camera.transform().up();
+  for (const glm::vec3& p : {glm::vec3(0.0f), right * 0.4f, -right * 0.4f, up * 0.4f, -up * 0.4f}) {
+    const unsigned char* c = pixelAt(p);
+    EXPECT_GT(c[0], 200);
+    EXPECT_LT(c[1], 60);
+    EXPECT_GT(c[2], 200);
+  }
+  const unsigned char* corner = pixelAt((right + up) * 0.95f);
+  EXPECT_NEAR(corner[0], kSky.r * 255.0f, 2.0f);
+  EXPECT_NEAR(corner[2], kSky.b * 255.0f, 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowHostTest, testing::Values(true, false),

@@ -1,0 +1,1 @@
+set(particles_bench_DEPS hc_app)
