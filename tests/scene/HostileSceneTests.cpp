@@ -21,15 +21,7 @@ std::string withLamp(const std::string& fields) {
   return R"({"objects": [{"name": "A", "components": [{"type": "Lamp", )" + fields + "}]}]}";
 }
 
-struct HostileScene {
-  const char* what;
-  std::vector<std::pair<std::string, std::string>> files;  // the first one is loaded
-  std::string file;                                        // where the fault is
-  std::string pointer;
-  std::string message;  // a part of the sentence
-};
-
-std::vector<HostileScene> hostileScenes() {
+std::vector<BadScene> hostileScenes() {
   const std::string lamp = "/objects/0/components/0";
   const std::size_t nesting = SceneLimits::kMaxDepth + 10;
   return {
@@ -142,32 +134,10 @@ std::vector<HostileScene> hostileScenes() {
   };
 }
 
-class HostileScenes : public SceneFixture {
- protected:
-  void expectRefused(const HostileScene& bad) {
-    try {
-      load(bad.files.front().first);
-      ADD_FAILURE() << bad.what << ": loaded";
-    } catch (const SceneError& e) {
-      EXPECT_EQ(std::filesystem::path(e.file()).lexically_relative(folder_).lexically_normal(),
-                std::filesystem::path(bad.file))
-          << bad.what;
-      EXPECT_EQ(e.pointer(), bad.pointer) << bad.what;
-      EXPECT_NE(e.message().find(bad.message), std::string::npos)
-          << bad.what << ": " << e.message();
-      EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << bad.what;
-    }
-    EXPECT_TRUE(world.roots().empty()) << bad.what;
-  }
-};
+class HostileScenes : public SceneFixture {};
 
 TEST_F(HostileScenes, AreRefusedWithTheFileAndThePointer) {
-  for (const HostileScene& bad : hostileScenes()) {
-    for (const auto& [name, text] : bad.files) write(name, text);
-    expectRefused(bad);
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
+  for (const BadScene& bad : hostileScenes()) expectRefused(bad);
 }
 
 TEST_F(HostileScenes, IncludeChainsStopAtTheFileLimit) {
@@ -175,11 +145,11 @@ TEST_F(HostileScenes, IncludeChainsStopAtTheFileLimit) {
     write("f" + std::to_string(i) + ".json",
           R"({"include": ["f)" + std::to_string(i + 1) + R"(.json"]})");
   write("f" + std::to_string(SceneLimits::kMaxFiles) + ".json", "{}");
-  expectRefused({"long chain",
-                 {{"f0.json", ""}},
-                 "f" + std::to_string(SceneLimits::kMaxFiles - 1) + ".json",
-                 "/include/0",
-                 "more than 64 files"});
+  expectLoadRefused({"long chain",
+                     {{"f0.json", ""}},
+                     "f" + std::to_string(SceneLimits::kMaxFiles - 1) + ".json",
+                     "/include/0",
+                     "more than 64 files"});
 }
 
 TEST_F(HostileScenes, FilesThatAreNotRegularOrTooLargeAreNotRead) {
@@ -192,7 +162,7 @@ TEST_F(HostileScenes, FilesThatAreNotRegularOrTooLargeAreNotRead) {
                         std::string(SceneLimits::kMaxBytes / 2, 'x') + R"("}]})");
   write("Part.json",
         R"({"objects": [{"name": ")" + std::string(SceneLimits::kMaxBytes / 2, 'y') + R"("}]})");
-  const HostileScene cases[] = {
+  const BadScene cases[] = {
       {"a folder", {{"Folder.json", ""}}, "Folder.json", "", "not a regular file"},
       {"a pipe", {{"Pipe.json", ""}}, "Pipe.json", "", "not a regular file"},
       {"an include that is a pipe",
@@ -207,7 +177,7 @@ TEST_F(HostileScenes, FilesThatAreNotRegularOrTooLargeAreNotRead) {
        "",
        "MB all files of a scene may have together"},
   };
-  for (const HostileScene& bad : cases) expectRefused(bad);
+  for (const BadScene& bad : cases) expectLoadRefused(bad);
 }
 
 }  // namespace
