@@ -35,8 +35,8 @@ std::optional<T> parseNumber(std::string_view text, T min = std::numeric_limits<
 //   step needs a whole number of frames from 0 to 36000, got "-1"
 // The range is left out when it is the whole range of T.
 template <class T>
-std::string numberError(std::string_view what, std::string_view noun, std::string_view text,
-                        T min, T max) {
+std::string numberError(std::string_view what, std::string_view noun, std::string_view text, T min,
+                        T max) {
   const auto shown = [](T v) {
     if constexpr (std::is_integral_v<T>) {
       return std::to_string(v);
@@ -54,8 +54,7 @@ std::string numberError(std::string_view what, std::string_view noun, std::strin
 
 // The number, or throws std::runtime_error with numberError's sentence.
 template <class T>
-T requireNumber(std::string_view what, std::string_view noun, std::string_view text, T min,
-                T max) {
+T requireNumber(std::string_view what, std::string_view noun, std::string_view text, T min, T max) {
   const auto value = parseNumber<T>(text, min, max);
   if (!value) throw std::runtime_error(numberError<T>(what, noun, text, min, max));
   return *value;
