@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "app/NumberText.h"
@@ -13,9 +14,30 @@ struct OptionRule {
   std::function<std::string(Options&, const std::string&)> apply;  // returns an error or ""
 };
 
-std::string positive(const char* name, const std::optional<double>& v) {
-  return v && *v > 0 ? "" : std::string(name) + " needs a positive number of seconds";
+constexpr double kShortestFrame = 1e-4;
+constexpr double kLongestFrame = 1.0;
+constexpr double kLongestRun = 1e6;  // seconds, about eleven days
+constexpr double kShortestRun = 1e-3;
+
+// Reads a number option into `out`; returns the refusal or "".
+template <class T>
+std::string readNumber(const char* option, const char* noun, const std::string& text, T min, T max,
+                       T& out) {
+  const auto value = parseNumber<T>(text, min, max);
+  if (!value) return numberError<T>(option, noun, text, min, max);
+  out = *value;
+  return "";
 }
+template <class T>
+std::string readNumber(const char* option, const char* noun, const std::string& text, T min, T max,
+                       std::optional<T>& out) {
+  T value{};
+  std::string error = readNumber(option, noun, text, min, max, value);
+  if (error.empty()) out = value;
+  return error;
+}
+
+constexpr auto kAnyCount = std::numeric_limits<std::uint64_t>::max();
 
 const std::map<std::string, OptionRule>& optionRules() {
   static const std::map<std::string, OptionRule> table = {
@@ -76,38 +98,30 @@ const std::map<std::string, OptionRule>& optionRules() {
       {"--frames",
        {true,
         [](Options& o, const std::string& v) {
-          o.frames = parseNumber<std::uint64_t>(v);
-          return o.frames ? std::string()
-                          : "--frames needs a whole number of frames, got \"" + v + "\"";
+          return readNumber<std::uint64_t>("--frames", "a whole number of frames", v, 0, kAnyCount,
+                                           o.frames);
         }}},
       {"--seconds",
        {true,
         [](Options& o, const std::string& v) {
-          o.seconds = parseNumber<double>(v);
-          return positive("--seconds", o.seconds);
+          return readNumber("--seconds", "a number of seconds", v, kShortestRun, kLongestRun,
+                            o.seconds);
         }}},
       {"--after",
        {true,
         [](Options& o, const std::string& v) {
-          const auto after = parseNumber<double>(v);
-          if (after) o.screenshotAfter = *after;
-          return positive("--after", after);
+          return readNumber("--after", "a number of seconds", v, kShortestRun, kLongestRun,
+                            o.screenshotAfter);
         }}},
       {"--dt",
        {true,
         [](Options& o, const std::string& v) {
-          const auto dt = parseNumber<double>(v);
-          if (dt) o.dt = *dt;
-          if (dt && *dt > 1.0)
-            return std::string("--dt is one frame's length and must be at most 1 second");
-          return positive("--dt", dt);
+          return readNumber("--dt", "a number of seconds", v, kShortestFrame, kLongestFrame, o.dt);
         }}},
       {"--seed",
        {true,
         [](Options& o, const std::string& v) {
-          const auto seed = parseNumber<std::uint64_t>(v);
-          if (seed) o.seed = *seed;
-          return seed ? std::string() : "--seed needs a whole number, got \"" + v + "\"";
+          return readNumber<std::uint64_t>("--seed", "a whole number", v, 0, kAnyCount, o.seed);
         }}},
   };
   return table;
@@ -139,7 +153,7 @@ std::string usageText() {
   --scene NAME        start in scene NAME instead of the first scene
   --frames N          headless: stop after N frames
   --seconds T         headless: stop after T seconds of frames (default 10)
-  --dt S              length of one headless frame in seconds (default 1/60)
+  --dt S              length of one headless frame, 0.0001 to 1 seconds (default 1/60)
   --seed N            seed of the random generator (default 1)
   --data-dir DIR      keep the saved progress in DIR
   --log               print the game's debug log lines to standard output

@@ -90,14 +90,17 @@ int runScenario(const Options& requested) {
   const ScratchDataDir scratch(options);
   try {
     Game game(configFrom(options), headlessBackends);
-    ScenarioRunner runner(game, options.dt, std::cout);
+    ScenarioRunner runner(game, options.dt, std::cout, std::cerr);
     if (!options.scene.empty()) {
-      game.start(options.scene);
+      if (!game.start(options.scene)) {
+        std::cerr << "housecaper: there is no scene \"" << options.scene << "\"\n";
+        return 1;
+      }
       game.frame(options.dt);
     }
     return runner.runFile(options.scenario);
   } catch (const SceneError& e) {
-    std::cout << "housecaper: " << e.what() << "\n";
+    std::cerr << "housecaper: " << e.what() << "\n";
     return 1;
   }
 }

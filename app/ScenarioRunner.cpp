@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -10,9 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Game.h"
+#include "app/NumberText.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Store.h"
+#include "engine/scene/JsonReader.h"
+#include "engine/scene/RegularFile.h"
+#include "engine/scene/SceneError.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/StoreKeys.h"
@@ -22,6 +26,10 @@ namespace {
 
 constexpr double kLongestWait = 600.0;  // ten minutes of game time
 constexpr double kFloatTolerance = 1e-4;
+constexpr std::size_t kLargestScript = 16u << 20;
+constexpr float kLargestAxis = 1000.0f;  // look axes take mouse-sized deltas
+constexpr int kAnyInt = std::numeric_limits<int>::max();
+constexpr float kAnyFloat = std::numeric_limits<float>::max();
 
 std::vector<std::string> splitWords(const std::string& line) {
   std::istringstream in(line);
@@ -51,11 +59,26 @@ std::string afterWords(const std::string& line, std::size_t count) {
   throw std::runtime_error(what);
 }
 
-// A value as scripts write it: a JSON literal (3, 0.5, true, "text", [1, 2, 3])
-// or, failing that, the bare word as a string (an enum name, a path).
+constexpr auto kAnyCount = std::numeric_limits<std::uint64_t>::max();
+
+int wholeNumber(const char* command, const std::string& text) {
+  return requireNumber(command, "a whole number", text, -kAnyInt - 1, kAnyInt);
+}
+
+// A value as scripts write it: JSON (3, 0.5, true, "text", [1, 2, 3]) when it
+// starts like JSON, read with the scene files' limits; else the bare word as a
+// string (an enum name, a reference).
 nlohmann::json parseValue(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  return j.is_discarded() ? nlohmann::json(text) : j;
+  const bool literal = text == "true" || text == "false" || text == "null";
+  if (!literal &&
+      (text.empty() || std::string_view("-0123456789[{\"").find(text[0]) == std::string_view::npos))
+    return text;
+  try {
+    return JsonReader().parse(text, "the value");
+  } catch (const SceneError& e) {
+    fail("the value " + text + " is not usable: at " + (e.pointer().empty() ? "/" : e.pointer()) +
+         ": " + e.message());
+  }
 }
 
 bool valuesMatch(const nlohmann::json& actual, const nlohmann::json& expected) {
@@ -124,16 +147,19 @@ Component& ScenarioRunner::componentAt(const FieldTarget& target, const TypeInfo
   return *component;
 }
 
-ScenarioRunner::ScenarioRunner(Game& game, double frameStep, std::ostream& out)
-    : game_(game), frameStep_(frameStep), out_(out), touch_(game.input()) {}
+ScenarioRunner::ScenarioRunner(Game& game, double frameStep, std::ostream& out, std::ostream& err)
+    : game_(game), frameStep_(frameStep), out_(out), err_(err), touch_(game.input()) {}
 
 int ScenarioRunner::runFile(const std::filesystem::path& script) {
-  std::ifstream in(script);
-  if (!in) {
-    out_ << script.string() << ": the scenario file cannot be read\n";
+  std::string text;
+  try {
+    text = readRegularFile(script, kLargestScript);
+  } catch (const FileRefused& e) {
+    err_ << script.string() << ": the scenario file cannot be read: " << e.what() << "\n";
     return 2;
   }
   std::vector<std::string> lines;
+  std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return runLines(lines, script.parent_path(), script.string());
 }
@@ -149,7 +175,7 @@ int ScenarioRunner::runLines(const std::vector<std::string>& lines,
       execute(line);
       ++checked;
     } catch (const std::exception& e) {
-      out_ << label << ":" << (i + 1) << ": " << line << "\n  " << e.what() << "\n";
+      err_ << label << ":" << (i + 1) << ": " << line << "\n  " << e.what() << "\n";
       return 1;
     }
   }
@@ -167,8 +193,11 @@ void ScenarioRunner::execute(const std::string& line) {
   if (verb == "load") return load(arg(1));
   if (verb == "load-file") return load((baseDir_ / arg(1)).string());
   if (verb == "store") return storeCommand(words);
-  if (verb == "step") return step(std::stoull(arg(1)));
-  if (verb == "wait") return waitSeconds(std::stod(arg(1)));
+  if (verb == "step")
+    return step(requireNumber<std::uint64_t>("step", "a whole number of frames", arg(1), 0,
+                                             longestWaitFrames()));
+  if (verb == "wait")
+    return waitSeconds(requireNumber("wait", "a number of seconds", arg(1), 0.0, kLongestWait));
   if (verb == "hold" || verb == "release" || verb == "press") return inputCommand(verb, arg(1));
   if (verb == "axis") return axisCommand(afterWords(line, 1));
   if (verb == "touch") return touch_.touch(words);
@@ -189,6 +218,10 @@ void ScenarioRunner::execute(const std::string& line) {
   fail("unknown command \"" + verb + "\"");
 }
 
+std::uint64_t ScenarioRunner::longestWaitFrames() const {
+  return static_cast<std::uint64_t>(kLongestWait / frameStep_);
+}
+
 void ScenarioRunner::step(std::uint64_t frames) {
   for (std::uint64_t i = 0; i < frames; ++i) game_.frame(frameStep_);
 }
@@ -196,7 +229,7 @@ void ScenarioRunner::step(std::uint64_t frames) {
 void ScenarioRunner::waitSeconds(double seconds) {
   World& world = game_.world();
   const double until = world.time().time() + seconds - 1e-7;
-  const auto maxFrames = static_cast<std::uint64_t>(kLongestWait / frameStep_);
+  const std::uint64_t maxFrames = longestWaitFrames();
   for (std::uint64_t i = 0; world.time().time() < until; ++i) {
     if (i >= maxFrames) fail("game time stood still (is the time scale 0?)");
     game_.frame(frameStep_);
@@ -218,28 +251,34 @@ void ScenarioRunner::storeCommand(const std::vector<std::string>& words) {
   } else if (sub == "clear") {
     store.deleteAll();
   } else if (sub == "set" && words.size() == 4) {
-    store.setInt(words[2], std::stoi(words[3]));
+    store.setInt(words[2], wholeNumber("store set", words[3]));
   } else if (sub == "expect" && words.size() == 4) {
-    const std::string& key = words[2];
-    const std::string& want = words[3];
-    const bool has = store.hasKey(key);
-    const std::string seen = has ? std::to_string(store.getInt(key, 0)) : "nothing";
-    if (want == "missing") {
-      if (has) fail("expected \"" + key + "\" to hold nothing, it holds " + seen);
-      return;
-    }
-    if (!has) fail("expected \"" + key + "\" to hold " + want + ", it holds nothing");
-    const int value = store.getInt(key, 0);
-    if (const auto dots = want.find(".."); dots != std::string::npos) {
-      const int lo = std::stoi(want.substr(0, dots)), hi = std::stoi(want.substr(dots + 2));
-      if (value < lo || value > hi)
-        fail("expected \"" + key + "\" in " + want + ", it holds " + seen);
-    } else if (value != std::stoi(want)) {
-      fail("expected \"" + key + "\" to hold " + want + ", it holds " + seen);
-    }
+    expectStored(words[2], words[3]);
   } else {
     fail("store takes: set KEY INT | expect KEY INT|LO..HI|missing | flush | clear");
   }
+}
+
+void ScenarioRunner::expectStored(const std::string& key, const std::string& want) {
+  // The expectation is read first, so a malformed one fails the same whatever is stored.
+  const auto dots = want.find("..");
+  const bool missing = want == "missing";
+  const int lo = missing ? 0 : wholeNumber("store expect", want.substr(0, dots));
+  const int hi = missing || dots == std::string::npos
+                     ? lo
+                     : wholeNumber("store expect", want.substr(dots + 2));
+  Store& store = game_.store();
+  const bool has = store.hasKey(key);
+  const std::string seen = has ? std::to_string(store.getInt(key, 0)) : "nothing";
+  if (missing) {
+    if (has) fail("expected \"" + key + "\" to hold nothing, it holds " + seen);
+    return;
+  }
+  const std::string range = dots == std::string::npos ? " to hold " : " in ";
+  if (!has) fail("expected \"" + key + "\"" + range + want + ", it holds nothing");
+  const int value = store.getInt(key, 0);
+  if (value < lo || value > hi)
+    fail("expected \"" + key + "\"" + range + want + ", it holds " + seen);
 }
 
 void ScenarioRunner::inputCommand(const std::string& verb, const std::string& name) {
@@ -257,7 +296,9 @@ void ScenarioRunner::axisCommand(const std::string& rest) {
   const std::string name = trim(rest.substr(0, space));
   const auto axis = parseAxisName(name);
   if (!axis) fail("unknown axis \"" + name + "\"");
-  game_.input().scripted().setAxis(*axis, std::stof(rest.substr(space + 1)));
+  game_.input().scripted().setAxis(
+      *axis,
+      requireNumber("axis", "a number", trim(rest.substr(space + 1)), -kLargestAxis, kLargestAxis));
 }
 
 void ScenarioRunner::click(const std::string& path) {
@@ -290,7 +331,7 @@ void ScenarioRunner::expect(const std::vector<std::string>& words, const std::st
   } else if (what == "field") {
     field(false, rest);
   } else if (what == "timescale") {
-    const float want = std::stof(rest);
+    const float want = requireNumber("expect timescale", "a number", rest, -kAnyFloat, kAnyFloat);
     const float seen = world.time().timeScale();
     if (std::abs(seen - want) > kFloatTolerance)
       fail("expected time scale " + rest + ", it is " + std::to_string(seen));
@@ -351,7 +392,9 @@ void ScenarioRunner::expectLog(const std::string& kind, const std::string& rest)
   if (kind == "log" && count == 0) fail("no log line " + quoted + " since the last mark");
   if (kind == "no-log" && count != 0)
     fail("log line " + quoted + " was written " + std::to_string(count) + " time(s)");
-  if (kind == "log-count" && count != std::stoul(remainder))
+  if (kind == "log-count" &&
+      count != requireNumber<std::uint64_t>("expect log-count", "a whole number of lines",
+                                            remainder, 0, kAnyCount))
     fail("log line " + quoted + " was written " + std::to_string(count) + " time(s), expected " +
          remainder);
 }
@@ -395,7 +438,7 @@ void ScenarioRunner::call(const std::string& rest) {
   if (!method) fail(target.type + " has no bindable method \"" + target.member + "\"");
   if (method->arg != MethodInfo::Arg::None && words.size() < 2)
     fail(target.member + " takes a number");
-  method->invoke(component, words.size() > 1 ? std::stoi(words[1]) : 0);
+  method->invoke(component, words.size() > 1 ? wholeNumber("call", words[1]) : 0);
 }
 
 }  // namespace hc

@@ -18,10 +18,12 @@ struct TypeInfo;
 // in docs/scenario.md). Stops at the first failed expectation.
 class ScenarioRunner {
  public:
-  ScenarioRunner(Game& game, double frameStep, std::ostream& out);
+  // Reports ("N passed", `say` lines) go to `out`; failures and read errors to `err`.
+  ScenarioRunner(Game& game, double frameStep, std::ostream& out, std::ostream& err);
 
   // Returns 0 when every line passed, 1 at the first failure (after printing
-  // the line number, the line and what was seen), 2 when the file is missing.
+  // the line number, the line and what was seen), 2 when the file cannot be
+  // read (missing, not a regular file, larger than 16 MB).
   int runFile(const std::filesystem::path& script);
   int runLines(const std::vector<std::string>& lines, const std::filesystem::path& baseDir,
                const std::string& label);
@@ -34,10 +36,12 @@ class ScenarioRunner {
  private:
   Component& componentAt(const FieldTarget& target, const TypeInfo*& type) const;
   void execute(const std::string& line);
+  std::uint64_t longestWaitFrames() const;
   void step(std::uint64_t frames);
   void waitSeconds(double seconds);
   void load(const std::string& sceneId);
   void storeCommand(const std::vector<std::string>& words);
+  void expectStored(const std::string& key, const std::string& want);
   void inputCommand(const std::string& verb, const std::string& name);
   void axisCommand(const std::string& rest);
   void click(const std::string& path);
@@ -53,6 +57,7 @@ class ScenarioRunner {
   Game& game_;
   double frameStep_;
   std::ostream& out_;
+  std::ostream& err_;
   std::filesystem::path baseDir_;
   ScenarioTouch touch_;
   std::size_t markedLine_ = 0;  // log lines before this index are ignored by log expectations

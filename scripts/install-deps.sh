@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang-format
+  clang libclang-rt-14-dev
   libsdl2-dev libgles-dev libegl-dev libgl-dev
   libbullet-dev librecast-dev libimgui-dev libstb-dev
   nlohmann-json3-dev libsqlite3-dev libglm-dev

@@ -1,6 +1,7 @@
 #include "engine/reflect/FieldCodec.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/MathUtil.h"
@@ -32,29 +33,47 @@ void throwWrongKind(const char* expected, const nlohmann::json& j) {
   throw FieldError(std::string("expected ") + expected + ", got " + jsonKind(j));
 }
 
+std::optional<double> wholeNumber(const nlohmann::json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double v = j.get<double>();
+  if (std::floor(v) != v) return std::nullopt;
+  return v;
+}
+
 void FieldCodec<bool>::decode(const nlohmann::json& j, bool& out, const DecodeContext&) {
+  const auto v = j.is_number_integer() ? wholeNumber(j) : std::nullopt;
   if (j.is_boolean()) {
     out = j.get<bool>();
-  } else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) {
-    out = j.get<int>() == 1;  // scenarios and bindings write booleans as 0 or 1
+  } else if (v && (*v == 0 || *v == 1)) {
+    out = *v == 1;  // scenarios and bindings write booleans as 0 or 1
   } else {
     throwWrongKind("true or false", j);
   }
 }
 
 void FieldCodec<int>::decode(const nlohmann::json& j, int& out, const DecodeContext&) {
-  if (j.is_number_integer()) {
-    out = j.get<int>();
-  } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-    out = static_cast<int>(j.get<double>());
-  } else {
-    throwWrongKind("a whole number", j);
-  }
+  const auto v = wholeNumber(j);
+  if (!v) throwWrongKind("a whole number", j);
+  using Limits = std::numeric_limits<int>;
+  if (*v < Limits::min() || *v > Limits::max())
+    throw FieldError(j.dump() + " is outside the range of a whole number (" +
+                     std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) + ")");
+  out = static_cast<int>(*v);
 }
+
+namespace {
+// Past the range of a float a value would silently become infinite.
+float toFloat(const nlohmann::json& j) {
+  const double v = j.get<double>();
+  if (std::abs(v) > std::numeric_limits<float>::max())
+    throw FieldError(j.dump() + " is outside the range of a float (about 3.4e38)");
+  return static_cast<float>(v);
+}
+}  // namespace
 
 void FieldCodec<float>::decode(const nlohmann::json& j, float& out, const DecodeContext&) {
   if (!j.is_number()) throwWrongKind("a number", j);
-  out = j.get<float>();
+  out = toFloat(j);
 }
 
 void FieldCodec<std::string>::decode(const nlohmann::json& j, std::string& out,
@@ -70,7 +89,7 @@ void decodeNumbers(const nlohmann::json& j, float* out) {
   if (!j.is_array() || j.size() != N) throwWrongKind(kExpected[N], j);
   for (int i = 0; i < N; ++i) {
     if (!j[i].is_number()) throwWrongKind(kExpected[N], j);
-    out[i] = j[i].get<float>();
+    out[i] = toFloat(j[i]);
   }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,6 +37,8 @@ struct FieldCodec;
 
 std::string jsonKind(const nlohmann::json& j);  // "a number", "a string", ...
 [[noreturn]] void throwWrongKind(const char* expected, const nlohmann::json& j);
+// A JSON number that is a whole number, as a double (exact up to 2^53), or nothing.
+std::optional<double> wholeNumber(const nlohmann::json& j);
 
 template <>
 struct FieldCodec<bool> {
@@ -91,10 +94,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void decode(const nlohmann::json& j, E& out, const DecodeContext&) {
     const auto& names = EnumNames<E>::names;
     if (j.is_number_integer()) {
-      const int v = j.get<int>();
-      if (v < 0 || v >= static_cast<int>(names.size()))
-        throw FieldError("no value " + std::to_string(v));
-      out = static_cast<E>(v);
+      const double v = *wholeNumber(j);
+      if (v < 0 || v >= static_cast<double>(names.size())) throw FieldError("no value " + j.dump());
+      out = static_cast<E>(static_cast<int>(v));
       return;
     }
     if (!j.is_string()) throwWrongKind("a name", j);

@@ -1,9 +1,12 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <unordered_map>
+
 #include "engine/runtime/Layers.h"
 #include "engine/runtime/MathUtil.h"
 #include "engine/runtime/World.h"
 #include "engine/scene/SceneError.h"
+#include "engine/scene/SceneLimits.h"
 
 namespace hc {
 namespace {
@@ -23,7 +26,11 @@ class BuildContext final : public DecodeContext {
  public:
   BuildContext(const TypeRegistry& registry, const std::vector<std::unique_ptr<GameObject>>& built,
                const std::vector<std::unique_ptr<GameObject>>* also, const World& world)
-      : registry_(registry), built_(built), also_(also), world_(world) {}
+      : registry_(registry), also_(also), world_(world) {
+    // Indexed: a scene of many roots with a reference on each would
+    // otherwise search all roots for every reference.
+    for (const auto& r : built) built_.emplace(r->name(), r.get());
+  }
 
   const TypeRegistry& registry() const override { return registry_; }
 
@@ -32,7 +39,8 @@ class BuildContext final : public DecodeContext {
     std::string_view head = next(rest);
     // The trees being built come first, so a template copy's references into
     // itself find that copy and not one made before it.
-    std::vector<GameObject*> level = named(built_, head);
+    std::vector<GameObject*> level;
+    for (auto [it, end] = built_.equal_range(head); it != end; ++it) level.push_back(it->second);
     if (level.empty() && also_) level = named(*also_, head);
     if (level.empty()) level = named(world_.roots(), head);
     std::string walked(head);
@@ -67,7 +75,7 @@ class BuildContext final : public DecodeContext {
   }
 
   const TypeRegistry& registry_;
-  const std::vector<std::unique_ptr<GameObject>>& built_;
+  std::unordered_multimap<std::string_view, GameObject*> built_;
   const std::vector<std::unique_ptr<GameObject>>* also_;
   const World& world_;
 };
@@ -94,8 +102,9 @@ std::string readString(const nlohmann::json& j, const std::string& file,
 std::vector<std::unique_ptr<GameObject>> SceneBuilder::build(
     const std::vector<SourcedJson>& objects) {
   pending_.clear();
+  objects_ = 0;
   std::vector<std::unique_ptr<GameObject>> roots;
-  for (const SourcedJson& o : objects) roots.push_back(createObject(o.value, o.file, o.pointer));
+  for (const SourcedJson& o : objects) roots.push_back(createObject(*o.value, o.file, o.pointer));
   setFields(roots);
   return roots;
 }
@@ -107,8 +116,12 @@ std::unique_ptr<GameObject> SceneBuilder::createObject(const nlohmann::json& j,
     throw SceneError(file, pointer, "an object description must be a JSON object");
   for (const auto& [key, value] : j.items())
     if (!isObjectKey(key))
-      throw SceneError(file, pointer + "/" + key, "unknown key \"" + key + "\" on an object");
+      throw SceneError(file, jsonPointerTo(pointer, key),
+                       "unknown key \"" + key + "\" on an object");
   if (!j.contains("name")) throw SceneError(file, pointer, "the object has no \"name\"");
+  if (++objects_ > SceneLimits::kMaxObjects)
+    throw SceneError(file, pointer,
+                     "more than " + std::to_string(SceneLimits::kMaxObjects) + " objects");
 
   auto object =
       std::make_unique<GameObject>(readString(j["name"], file, pointer + "/name"), &world_);
@@ -149,6 +162,9 @@ void SceneBuilder::createComponents(GameObject& object, const nlohmann::json& li
   for (std::size_t i = 0; i < list.size(); ++i) {
     const nlohmann::json& c = list[i];
     const std::string at = pointer + "/" + std::to_string(i);
+    if (pending_.size() >= SceneLimits::kMaxComponents)
+      throw SceneError(file, at,
+                       "more than " + std::to_string(SceneLimits::kMaxComponents) + " components");
     if (!c.is_object() || !c.contains("type"))
       throw SceneError(file, at, "a component is an object with a \"type\"");
     const std::string typeName = readString(c["type"], file, at + "/type");
@@ -171,7 +187,7 @@ void SceneBuilder::setFields(const std::vector<std::unique_ptr<GameObject>>& roo
     const TypeInfo* type = registry_.typeOf(*p.component);
     for (const auto& [key, value] : p.json->items()) {
       if (key == "type") continue;
-      const std::string at = p.pointer + "/" + key;
+      const std::string at = jsonPointerTo(p.pointer, key);
       const FieldInfo* field = type->field(key);
       if (!field) throw SceneError(*p.file, at, type->name + " has no field \"" + key + "\"");
       try {

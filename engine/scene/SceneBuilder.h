@@ -40,6 +40,7 @@ class SceneBuilder {
   const TypeRegistry& registry_;
   World& world_;
   std::vector<PendingComponent> pending_;
+  std::size_t objects_ = 0;
   const std::vector<std::unique_ptr<GameObject>>* alsoSearch_ = nullptr;
 };
 

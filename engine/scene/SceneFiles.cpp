@@ -25,11 +25,11 @@ std::string SceneFiles::load(const std::string& sceneId, World& world) {
   std::vector<std::unique_ptr<GameObject>> roots =
       SceneBuilder(registry_, world).build(doc.objects);
   checkTemplates(doc.templates, roots, world);
-  templates_ = std::move(doc.templates);
+  loaded_ = std::move(doc);
   world.setTemplateFactory(
       [this](std::string_view name, World& w) { return copyTemplate(name, w); });
   world.attachRoots(std::move(roots));
-  return doc.name;
+  return loaded_.name;
 }
 
 void SceneFiles::check(const std::string& sceneId) const {
@@ -51,8 +51,8 @@ void SceneFiles::checkTemplates(const std::map<std::string, SourcedJson>& templa
 }
 
 std::unique_ptr<GameObject> SceneFiles::copyTemplate(std::string_view name, World& world) const {
-  auto it = templates_.find(std::string(name));
-  if (it == templates_.end()) return nullptr;
+  auto it = loaded_.templates.find(std::string(name));
+  if (it == loaded_.templates.end()) return nullptr;
   try {
     auto built = SceneBuilder(registry_, world).build({it->second});
     return std::move(built.front());

@@ -31,7 +31,7 @@ class SceneFiles final : public SceneSource {
 
   const TypeRegistry& registry_;
   std::filesystem::path folder_;
-  std::map<std::string, SourcedJson> templates_;
+  SceneDocument loaded_;  // its templates serve the copies
 };
 
 }  // namespace hc

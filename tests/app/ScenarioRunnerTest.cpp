@@ -20,6 +20,7 @@ class ScenarioRunnerTest : public ::testing::Test {
     game_.reset();
     std::filesystem::remove_all(dataDir_);
     out_.str("");
+    err_.str("");
     GameConfig config;
     config.assetsDir = HC_ASSETS_DIR;
     config.dataDir = dataDir_;
@@ -30,7 +31,7 @@ class ScenarioRunnerTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
   }
   int run(const std::vector<std::string>& lines) {
-    ScenarioRunner runner(*game_, 1.0 / 60.0, out_);
+    ScenarioRunner runner(*game_, 1.0 / 60.0, out_, err_);
     return runner.runLines(lines, HC_ASSETS_DIR, "test.scenario");
   }
 
@@ -38,6 +39,7 @@ class ScenarioRunnerTest : public ::testing::Test {
       std::filesystem::temp_directory_path() / ("hc-scenario-" + std::to_string(::getpid()));
   std::unique_ptr<Game> game_;
   std::ostringstream out_;
+  std::ostringstream err_;
 };
 
 TEST_F(ScenarioRunnerTest, PassingScriptSaysHowManyLinesPassed) {
@@ -55,7 +57,7 @@ TEST_F(ScenarioRunnerTest, SwitchesObjectsAndChecksWhereTheyAre) {
                  "expect position House/Ledge [-6.75, 0.5, -4.75] 0",
                  "expect position House/Ledge [-6.5, 0.5, -4.75] 0.3"}),
             0)
-      << out_.str();
+      << err_.str();
 }
 
 TEST_F(ScenarioRunnerTest, FirstFailureNamesTheLineAndWhatWasSeen) {
@@ -96,17 +98,46 @@ TEST_F(ScenarioRunnerTest, FirstFailureNamesTheLineAndWhatWasSeen) {
        "test.scenario:1: expect position Nowhere [0, 0, 0] 1\n  no object at \"Nowhere\"\n"},
       {{"load Sandbox", "set active House/Ledge maybe"},
        "test.scenario:2: set active House/Ledge maybe\n  set active takes PATH true|false\n"},
+      {{"step -1"},
+       "test.scenario:1: step -1\n  step needs a whole number of frames from 0 to 36000, got "
+       "\"-1\"\n"},
+      {{"step 1e3"},
+       "test.scenario:1: step 1e3\n  step needs a whole number of frames from 0 to 36000, got "
+       "\"1e3\"\n"},
+      {{"wait inf"},
+       "test.scenario:1: wait inf\n  wait needs a number of seconds from 0 to 600, "
+       "got \"inf\"\n"},
+      {{"store set level 99999999999"},
+       "test.scenario:1: store set level 99999999999\n  store set needs a whole number, got "
+       "\"99999999999\"\n"},
+      {{"store expect level 1..x"},
+       "test.scenario:1: store expect level 1..x\n  store expect needs a whole number, got "
+       "\"x\"\n"},
+      {{"axis Horizontal nan"},
+       "test.scenario:1: axis Horizontal nan\n  axis needs a number from -1000 to 1000, got "
+       "\"nan\"\n"},
+      {{"expect log-count \"level *\" many"},
+       "test.scenario:1: expect log-count \"level *\" many\n  expect log-count needs a whole "
+       "number of lines, got \"many\"\n"},
+      {{"load GamePlay", "call GameFlow#GameManager.LevelComplete 1.5"},
+       "test.scenario:2: call GameFlow#GameManager.LevelComplete 1.5\n  call needs a whole number, "
+       "got \"1.5\"\n"},
+      {{"load GamePlay", "set field GameFlow#LevelManager.curLevel 1e400"},
+       "test.scenario:2: set field GameFlow#LevelManager.curLevel 1e400\n  the value 1e400 is not "
+       "usable: at /: a number is too large ([json.exception.out_of_range.406] number overflow "
+       "parsing '1e400')\n"},
   };
   for (const Case& c : cases) {
     freshGame();
     EXPECT_EQ(run(c.lines), 1);
-    EXPECT_EQ(out_.str(), c.report);
+    EXPECT_EQ(err_.str(), c.report);
+    EXPECT_EQ(out_.str(), "");
   }
 }
 
 TEST_F(ScenarioRunnerTest, WaitRefusesToSpinWhileTimeStandsStill) {
   EXPECT_EQ(run({"load GamePlay", "call GameFlow#Dialoges.Dialoge1On", "wait 1"}), 1);
-  EXPECT_NE(out_.str().find("game time stood still"), std::string::npos);
+  EXPECT_NE(err_.str().find("game time stood still"), std::string::npos);
 }
 
 }  // namespace

@@ -6,14 +6,6 @@
 namespace hc::test {
 namespace {
 
-struct BadScene {
-  const char* what;
-  std::vector<std::pair<std::string, std::string>> files;  // the first one is loaded
-  std::string file;                                        // where the fault is
-  std::string pointer;
-  std::string message;  // a part of the sentence
-};
-
 const BadScene kBadScenes[] = {
     {"unknown component type",
      {{"Main.json", R"({"objects": [{"name": "A", "components": [{"type": "Lava"}]}]})"}},
@@ -126,25 +118,7 @@ class SceneErrors : public SceneFixture {};
 
 TEST_F(SceneErrors, NameTheFileThePointerAndTheFaultAndLoadNothing) {
   world.createObject("Kept");
-  for (const BadScene& bad : kBadScenes) {
-    for (const auto& [name, text] : bad.files) write(name, text);
-    try {
-      load(bad.files.front().first);
-      ADD_FAILURE() << bad.what << ": loaded";
-    } catch (const SceneError& e) {
-      EXPECT_EQ(std::filesystem::path(e.file()).lexically_relative(folder_).lexically_normal(),
-                std::filesystem::path(bad.file))
-          << bad.what;
-      EXPECT_EQ(e.pointer(), bad.pointer) << bad.what;
-      EXPECT_NE(e.message().find(bad.message), std::string::npos)
-          << bad.what << ": " << e.message();
-      EXPECT_NE(std::string(e.what()).find(e.pointer().empty() ? ": at /:" : e.pointer()),
-                std::string::npos);
-    }
-    EXPECT_EQ(world.roots().size(), 1u) << bad.what;
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
+  for (const BadScene& bad : kBadScenes) expectRefused(bad);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/reflect/RuntimeTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
+#include "engine/scene/SceneError.h"
 #include "engine/scene/SceneFiles.h"
 
 namespace hc {
@@ -51,6 +52,15 @@ class Plug : public Behaviour {
   void Toggle() {}
 };
 
+// A scene that must be refused, and where and why.
+struct BadScene {
+  const char* what;
+  std::vector<std::pair<std::string, std::string>> files;  // written first; the first one is loaded
+  std::string file;                                        // where the fault is
+  std::string pointer;
+  std::string message;  // a part of the sentence
+};
+
 // A scratch folder of scene files, a registry with the test types and a world.
 class SceneFixture : public ::testing::Test {
  protected:
@@ -85,6 +95,35 @@ class SceneFixture : public ::testing::Test {
     return file.string();
   }
   std::string load(const std::string& name) { return files.load((folder_ / name).string(), world); }
+
+  // Writes the files, expects the refusal and empties the folder again.
+  void expectRefused(const BadScene& bad) {
+    for (const auto& [name, text] : bad.files) write(name, text);
+    expectLoadRefused(bad);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  // Loads the first file and expects the refusal `bad` names, on one line,
+  // with nothing added to the world.
+  void expectLoadRefused(const BadScene& bad) {
+    const std::size_t roots = world.roots().size();
+    try {
+      load(bad.files.front().first);
+      ADD_FAILURE() << bad.what << ": loaded";
+    } catch (const SceneError& e) {
+      EXPECT_EQ(std::filesystem::path(e.file()).lexically_relative(folder_).lexically_normal(),
+                std::filesystem::path(bad.file))
+          << bad.what;
+      EXPECT_EQ(e.pointer(), bad.pointer) << bad.what;
+      EXPECT_NE(e.message().find(bad.message), std::string::npos)
+          << bad.what << ": " << e.message();
+      const std::string line = e.what();
+      EXPECT_NE(line.find(e.pointer().empty() ? ": at /: " : ": at /"), std::string::npos)
+          << bad.what;
+      EXPECT_EQ(line.find('\n'), std::string::npos) << bad.what;
+    }
+    EXPECT_EQ(world.roots().size(), roots) << bad.what;
+  }
 
   static std::filesystem::path scratchFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
