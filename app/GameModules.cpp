@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/RuntimeTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/services/ServicesTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/levels/LevelsTypes.h"
@@ -26,6 +27,7 @@ const std::vector<TypeModule>& gameModules() {
       registerParticleTypes,    // particle systems
       registerNavigationTypes,  // agents, off-mesh links
       registerRenderTypes,      // meshes, cameras, lights
+      registerServicesTypes,    // the camera shake
       registerCoreTypes,        // game flow and progress
       registerPlayerTypes,      // the first-person player
       registerNeighbourTypes,   // the neighbour and the follower

@@ -10,8 +10,16 @@ namespace hc {
 
 glm::mat4 Camera::view() const {
   const Transform& t = transform();
-  const glm::vec3 eye = t.position();
-  return glm::lookAt(eye, eye + t.forward(), t.up());
+  const glm::quat placed = t.rotation();
+  const glm::quat turned = placed * glm::quat(glm::radians(viewTurn_));
+  const glm::vec3 eye = t.position() + placed * viewShift_;
+  return glm::lookAt(eye, eye + turned * glm::vec3(0.0f, 0.0f, -1.0f),
+                     turned * glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+void Camera::setViewOffset(const glm::vec3& shift, const glm::vec3& turnDegrees) {
+  viewShift_ = shift;
+  viewTurn_ = turnDegrees;
 }
 
 glm::mat4 Camera::projection(float aspect) const {

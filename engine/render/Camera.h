@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/runtime/Component.h"
@@ -25,6 +26,17 @@ class Camera : public Behaviour {
 
   glm::mat4 view() const;
   glm::mat4 projection(float aspect) const;
+
+  // A passing offset of the view (a camera shake): a shift along the
+  // camera's own axes and a turn about them, in Euler degrees. The object's
+  // placement, and whatever is parented to it, stays where it is.
+  void setViewOffset(const glm::vec3& shift, const glm::vec3& turnDegrees);
+  const glm::vec3& viewShift() const { return viewShift_; }
+  const glm::vec3& viewTurn() const { return viewTurn_; }
+
+ private:
+  glm::vec3 viewShift_{0.0f};
+  glm::vec3 viewTurn_{0.0f};
 };
 
 // The live camera with the highest depth; on a tie the first in scene order.

@@ -15,6 +15,12 @@ Sequence waitThen(double seconds, std::function<void()> action) {
   action();
 }
 
+void setReach(NeighbourAi* neighbour, float distance) {
+  if (!neighbour) return;
+  neighbour->chase_Distance = distance;
+  neighbour->current_Chase_Distance = distance;
+}
+
 }  // namespace
 
 std::int32_t LevelScript::currentLevel() const {
@@ -67,11 +73,49 @@ void LevelScript::setActive(std::string_view name, bool active) {
                         " has no object \"" + std::string(name) + "\"");
 }
 
+void LevelScript::openDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open) {
+  hide(closed);
+  show(open);
+}
+
+void LevelScript::closeDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open) {
+  hide(open);
+  show(closed);
+}
+
+void LevelScript::endCameraScene(std::initializer_list<ObjectRef> returning,
+                                 const Handle<GameObject>& scene) {
+  for (const Handle<GameObject>& object : returning) Activate(object);
+  Deactivate(scene);
+}
+
+void LevelScript::moveTo(const Handle<GameObject>& object, const Handle<GameObject>& marker) {
+  if (object && marker) object->transform().setPosition(marker->transform().position());
+}
+
 void LevelScript::setNeighbourReach(float distance) {
-  NeighbourAi* neighbour = NeighbourAi::instance.get();
-  if (!neighbour) return;
-  neighbour->chase_Distance = distance;
-  neighbour->current_Chase_Distance = distance;
+  setReach(NeighbourAi::instance.get(), distance);
+}
+
+void LevelScript::setNeighbourReach(const Handle<GameObject>& neighbour, float distance) {
+  if (neighbour) setReach(neighbour->GetComponent<NeighbourAi>(), distance);
+}
+
+void LevelScript::frightenNeighbour() {
+  if (NeighbourAi* neighbour = NeighbourAi::instance.get()) neighbour->isEnemyFeelFear = true;
+}
+
+bool LevelScript::firstTimeAtCheckpointGoal(std::int32_t num, std::int32_t& num1) {
+  if (num < kCheckpointGoal || num1 != 1) return false;
+  num1 = 0;
+  return true;
+}
+
+void LevelScript::checkpointCounter(std::int32_t num, std::int32_t& num1,
+                                    const std::function<void()>& firstTime) {
+  if (num < kCheckpointGoal) return;
+  if (firstTimeAtCheckpointGoal(num, num1) && firstTime) firstTime();
+  setNeighbourReach(kReachAfterCheckpoints);
 }
 
 }  // namespace hc

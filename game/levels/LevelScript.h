@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/runtime/World.h"
@@ -24,6 +25,11 @@ namespace hc {
 //   }
 class LevelScript : public Behaviour {
  public:
+  // The checkpoint chain's goal, and how near the neighbour must then be to
+  // notice the player.
+  static constexpr std::int32_t kCheckpointGoal = 5;
+  static constexpr float kReachAfterCheckpoints = 3.0f;
+
   // The level as the progress store has it now.
   std::int32_t currentLevel() const;
 
@@ -41,18 +47,56 @@ class LevelScript : public Behaviour {
   // destroyed first; it stands still while the time scale is 0.
   void after(double seconds, std::function<void()> action);
 
-  // Objects of the level: by scene reference, or by name (a '/' path) inside
-  // this script's level group, so that levels may reuse names. A name that
-  // is not there is logged and the step is left undone.
-  void show(const Handle<GameObject>& object) { Activate(object); }
-  void hide(const Handle<GameObject>& object) { Deactivate(object); }
+  // Objects of the level: by scene reference, switched one after the other
+  // in the order given, or by name (a '/' path) inside this script's level
+  // group, so that levels may reuse names. A name that is not there is
+  // logged and the step is left undone.
+  template <class... More>
+  void show(const Handle<GameObject>& object, const More&... more) {
+    Activate(object);
+    (Activate(more), ...);
+  }
+  template <class... More>
+  void hide(const Handle<GameObject>& object, const More&... more) {
+    Deactivate(object);
+    (Deactivate(more), ...);
+  }
   void show(std::string_view name) { setActive(name, true); }
   void hide(std::string_view name) { setActive(name, false); }
   GameObject* levelObject(std::string_view name) const;
 
+  // A door is two objects; opening it takes the closed form away first.
+  void openDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open);
+  void closeDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open);
+
+  // The end of a camera scene in its plain form: `returning` come back into
+  // play in the order given (player, controls, neighbour...), then the scene
+  // goes. Its start is LevelScriptOf::startCameraScene.
+  using ObjectRef = std::reference_wrapper<const Handle<GameObject>>;
+  void endCameraScene(std::initializer_list<ObjectRef> returning, const Handle<GameObject>& scene);
+
+  // Puts `object` where `marker` stands (position only, it keeps facing its
+  // own way); a navigation agent on it carries on from there.
+  static void moveTo(const Handle<GameObject>& object, const Handle<GameObject>& marker);
+
   // Widens or narrows how far the neighbour notices the player: both chase
   // distances at once, since it falls back to the second after a chase.
+  // Without an object: the neighbour of the `instance` slot; with one: the
+  // neighbour component on that object.
   void setNeighbourReach(float distance);
+  static void setNeighbourReach(const Handle<GameObject>& neighbour, float distance);
+  // Sends the neighbour running to its flee point.
+  void frightenNeighbour();
+
+  // The checkpoint counter of a level with a checkpoint chain, every frame:
+  // from the goal on (`num` >= 5) the first frame clears the once-flag `num1`
+  // and runs `firstTime`, and every frame holds the neighbour's reach at 3,
+  // so that any other write to it lasts one frame at most.
+  void checkpointCounter(std::int32_t num, std::int32_t& num1,
+                         const std::function<void()>& firstTime = {});
+  // For levels that keep the counter without acting on it: true on the first
+  // frame at the goal, which clears the once-flag.
+  static bool firstTimeAtCheckpointGoal(std::int32_t num, std::int32_t& num1);
 
  private:
   GameObject& levelGroup() const;
@@ -68,6 +112,17 @@ class LevelScriptOf : public LevelScript {
 
  protected:
   void registerInstance() { instance = static_cast<Derived*>(this); }
+
+  // A camera scene starts: `leaving` go out of play in the order given
+  // (player, controls, neighbour and the props the scene must not show),
+  // the scene is shown, and then its closing sequence (Cutscene1Off, ...)
+  // is started.
+  void startCameraScene(std::initializer_list<ObjectRef> leaving, const Handle<GameObject>& scene,
+                        Sequence (Derived::*off)()) {
+    for (const Handle<GameObject>& object : leaving) Deactivate(object);
+    Activate(scene);
+    StartSequence((static_cast<Derived*>(this)->*off)());
+  }
 };
 
 }  // namespace hc

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace hc {
+
+class TypeRegistry;
+
+// The engine services that scenes place as components (the camera shake).
+void registerServicesTypes(TypeRegistry& r);
+
+}  // namespace hc
