@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/services/AdsProvider.h"
@@ -33,8 +34,13 @@ Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
 
   const auto dataDir = config.dataDir.empty() ? Store::defaultDirectory() : config.dataDir;
   store_ = &world_->own(std::make_unique<Store>(dataDir, world_->log()));
+  const auto configDir =
+      config.configDir.empty() ? Settings::defaultUserDirectory() : config.configDir;
+  world_->own(std::make_unique<Settings>(Settings::load(
+      config.assetsDir / Settings::kFileName, configDir / Settings::kFileName, world_->log())));
   world_->provide<Platform>(backends_.platform.get());
-  backends_.platform->setStore(store_);  // a quit from the menu flushes too
+  world_->addSystem(*backends_.platform);  // hides the spinner when a scene has loaded
+  backends_.platform->setStore(store_);    // a quit from the menu flushes too
   world_->provide<AdsProvider>(backends_.ads.get());
   addSystems();
   if (auto* paced = dynamic_cast<System*>(backends_.ads.get())) world_->addSystem(*paced);

@@ -25,7 +25,8 @@ const std::vector<TypeModule>& gameModules();
 struct GameConfig {
   std::vector<TypeModule> modules = gameModules();
   std::filesystem::path assetsDir;
-  std::filesystem::path dataDir;  // empty: the store's default folder
+  std::filesystem::path dataDir;    // empty: the store's default folder
+  std::filesystem::path configDir;  // empty: the user's config folder (Settings)
   std::uint64_t seed = 1;
   bool echoLog = false;
   bool retainLog = true;  // scenarios and tests read the log back
@@ -79,7 +80,7 @@ class Game {
   Store* store_ = nullptr;  // owned by the world
   std::unique_ptr<SceneFiles> sceneFiles_;
   Input* input_ = nullptr;
-  std::string firstScene_ = "MainMenu";
+  std::string firstScene_ = "Splash";
   bool shutDown_ = false;
 };
 

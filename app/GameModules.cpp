@@ -10,6 +10,7 @@
 #include "engine/services/ServicesTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/CoreTypes.h"
+#include "game/frontend/FrontendTypes.h"
 #include "game/levels/LevelsTypes.h"
 #include "game/neighbour/NeighbourTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -29,6 +30,7 @@ const std::vector<TypeModule>& gameModules() {
       registerRenderTypes,      // meshes, cameras, lights
       registerServicesTypes,    // the camera shake
       registerCoreTypes,        // game flow and progress
+      registerFrontendTypes,    // menus, level selection, loading, start-up screen
       registerPlayerTypes,      // the first-person player
       registerNeighbourTypes,   // the neighbour and the follower
       registerLevelsTypes,      // level scripts

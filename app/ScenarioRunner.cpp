@@ -310,6 +310,13 @@ void ScenarioRunner::click(const std::string& path) {
     fail("the button \"" + path + "\" is not clickable (hidden or switched off)");
 }
 
+void ScenarioRunner::expectClickable(const std::string& path, bool want) const {
+  const Button* button = objectAt(path).GetComponent<Button>();
+  if (!button) fail("\"" + path + "\" has no Button");
+  if (button->interactable() != want)
+    fail("the button \"" + path + "\" is " + (want ? "not clickable" : "clickable"));
+}
+
 void ScenarioRunner::type(const std::string& path, const std::string& text) {
   GameObject* object = game_.world().findPath(path);
   InputField* fieldUi = object ? object->GetComponent<InputField>() : nullptr;
@@ -326,6 +333,9 @@ void ScenarioRunner::expect(const std::vector<std::string>& words, const std::st
     const GameObject* o = world.findPath(words[2]);
     const std::string seen = !o ? "missing" : o->activeInHierarchy() ? "active" : "inactive";
     if (seen != what) fail("expected " + what + ", but \"" + words[2] + "\" is " + seen);
+  } else if (what == "clickable" || what == "unclickable") {
+    if (words.size() < 3) fail("expect " + what + " PATH");
+    expectClickable(words[2], what == "clickable");
   } else if (what == "input") {
     touch_.expectInput(words);
   } else if (what == "field") {

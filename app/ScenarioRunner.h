@@ -45,6 +45,7 @@ class ScenarioRunner {
   void inputCommand(const std::string& verb, const std::string& name);
   void axisCommand(const std::string& rest);
   void click(const std::string& path);
+  void expectClickable(const std::string& path, bool want) const;
   void type(const std::string& path, const std::string& text);
   void expect(const std::vector<std::string>& words, const std::string& rest);
   void expectLog(const std::string& kind, const std::string& rest);

@@ -47,4 +47,22 @@ std::optional<Axis> parseAxisName(std::string_view name) {
   return enumByName<Axis>(name);
 }
 
+std::string inputName(const InputControl& control) {
+  if (control.kind == InputControl::Kind::Key)
+    return EnumNames<VirtualKey>::names[static_cast<std::size_t>(control.code)];
+  if (control.kind == InputControl::Kind::Button)
+    return EnumNames<InputButton>::names[static_cast<std::size_t>(control.code)];
+  for (const auto& [name, code] : kNamedKeys)
+    if (control.code == code) return "key:" + std::string(name);
+  return "key:" + std::string(1, static_cast<char>(control.code));
+}
+
+void FieldCodec<InputControl>::decode(const nlohmann::json& j, InputControl& out,
+                                      const DecodeContext&) {
+  if (!j.is_string()) throwWrongKind("a key name (\"key:7\", \"F\")", j);
+  const auto control = parseInputName(j.get<std::string>());
+  if (!control) throw FieldError("\"" + j.get<std::string>() + "\" is not a key name");
+  out = *control;
+}
+
 }  // namespace hc

@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/reflect/FieldCodec.h"
@@ -58,5 +59,14 @@ struct InputControl {
 std::optional<InputControl> parseInputName(std::string_view name);
 // "Horizontal", "Vertical", "Mouse X", "Mouse Y".
 std::optional<Axis> parseAxisName(std::string_view name);
+// The name parseInputName reads back as `control`.
+std::string inputName(const InputControl& control);
+
+// Scene files name a control as scripts do: "key:7", "F", "Fire1".
+template <>
+struct FieldCodec<InputControl> {
+  static void decode(const nlohmann::json& j, InputControl& out, const DecodeContext&);
+  static nlohmann::json encode(const InputControl& v) { return inputName(v); }
+};
 
 }  // namespace hc

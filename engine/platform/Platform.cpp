@@ -9,4 +9,8 @@ void Platform::quit() {
   quitRequested_ = true;
 }
 
+void Platform::sceneLoaded(World&) {
+  if (spinner_) stopActivitySpinner();
+}
+
 }  // namespace hc

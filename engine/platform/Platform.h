@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/System.h"
+
 namespace hc {
 
 class Store;
@@ -11,8 +13,10 @@ enum class SpinnerStyle { Large, Small };
 
 // What the game asks of the device it runs on. The base keeps the state the
 // host reads back (quit request, spinner, cursor lock); each host adds how a
-// link opens and whether the internet is there.
-class Platform {
+// link opens and whether the internet is there. The game only ever starts the
+// activity spinner: the platform takes it away once the next scene has loaded,
+// as a phone's loading indicator goes when the new screen is up.
+class Platform : public System {
  public:
   virtual ~Platform() = default;
 
@@ -32,6 +36,9 @@ class Platform {
   // Locked: the pointer is hidden and held for mouse look; unlocked for menus.
   virtual void setCursorLocked(bool locked) { cursorLocked_ = locked; }
   bool cursorLocked() const { return cursorLocked_; }
+
+  // A scene has loaded (the world runs this after the scene's creation steps).
+  void sceneLoaded(World&) override;
 
   // The store a clean quit saves.
   void setStore(Store* store) { store_ = store; }

@@ -30,6 +30,16 @@ TEST(InputNameTest, ParsesTheNamesScriptsUse) {
   for (const Case& c : cases) EXPECT_EQ(parseInputName(c.name), c.expected) << c.name;
 }
 
+TEST(InputNameTest, NamesReadBackAsTheSameControl) {
+  const InputControl controls[] = {InputControl::key(VirtualKey::LeftShift),
+                                   InputControl::button(InputButton::Fire1),
+                                   InputControl::physical('7'),
+                                   InputControl::physical('q'),
+                                   InputControl::physical(27),
+                                   InputControl::physical(' ')};
+  for (const InputControl& c : controls) EXPECT_EQ(parseInputName(inputName(c)), c) << inputName(c);
+}
+
 TEST(InputNameTest, ParsesAxisNames) {
   EXPECT_EQ(parseAxisName("Mouse X"), Axis::MouseX);
   EXPECT_EQ(parseAxisName("Vertical"), Axis::Vertical);

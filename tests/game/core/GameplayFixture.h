@@ -51,6 +51,7 @@ class GameplayFixture : public ::testing::Test {
     GameConfig config;
     config.assetsDir = HC_ASSETS_DIR;
     config.dataDir = dataDir_;
+    config.configDir = dataDir_;  // the shipped settings only, never the developer's own
     config.modules.insert(config.modules.end(), extraModules.begin(), extraModules.end());
     game_ = std::make_unique<Game>(config, [&](World&) { return std::move(backends); });
     return *game_;
