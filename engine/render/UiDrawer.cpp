@@ -6,6 +6,9 @@
 
 #include <imgui_stdlib.h>
 
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/UiPictures.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,18 +50,51 @@ int keepWithinLimit(ImGuiInputTextCallbackData* data) {
   return 0;
 }
 
+bool isDescendant(const GameObject& object, const GameObject& ancestor) {
+  for (const GameObject* o = object.parent(); o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+// Images, buttons and text fields stand in the way of what lies under them;
+// texts do not.
+bool occludes(const UIElement& element) {
+  if (auto* image = dynamic_cast<const Image*>(&element))
+    return image->color.a > 0.0f || !image->sprite.empty();
+  return dynamic_cast<const Button*>(&element) || dynamic_cast<const InputField*>(&element);
+}
+
+bool coversScreen(const UIElement& element) {
+  const glm::vec4& r = element.rect;
+  return dynamic_cast<const Image*>(&element) && element.color.a > 0.0f && r.x <= 0.0f &&
+         r.y <= 0.0f && r.x + r.z >= 1.0f && r.y + r.w >= 1.0f;
+}
+
 }  // namespace
 
 void UiDrawer::draw(World& world) {
   display_ = ImGui::GetIO().DisplaySize;
   scale_ = display_.y / kReferenceHeight;
   widgets_.clear();
+  entries_.clear();
+  for (const auto& root : world.roots()) visit(*root);
+  modalFloor_ = 0;
+  for (std::size_t i = entries_.size(); i-- > 0;)
+    if (coversScreen(*entries_[i].element)) {
+      modalFloor_ = i;
+      break;
+    }
+  setNavigation(world);
+
   ImGui::SetNextWindowPos({0.0f, 0.0f});
   ImGui::SetNextWindowSize(display_);
+  if (navigation_ && !ImGui::IsWindowFocused(ImGuiFocusedFlags_AnyWindow))
+    ImGui::SetNextWindowFocus();  // the keyboard and the pad reach the menu without a click
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
   ImGui::Begin("##ui", nullptr, kCanvasFlags);
   ImGui::PushFont(font_);
-  for (const auto& root : world.roots()) visit(*root);
+  for (std::size_t i = 0; i < entries_.size(); ++i) drawElement(i);
+  drawSpinner(world);
   ImGui::PopFont();
   ImGui::End();
   ImGui::PopStyleVar();
@@ -69,20 +105,55 @@ void UiDrawer::draw(World& world) {
     if (Button* button = b.get()) button->Press();
 }
 
+// Only objects active in the scene are visited; a switched-off button on one
+// is still drawn (greyed), as a locked level shows its button.
 void UiDrawer::visit(const GameObject& object) {
   if (!object.activeSelf()) return;
   for (const auto& c : object.components())
-    if (auto* element = dynamic_cast<UIElement*>(c.get()); element && element->isActiveAndEnabled())
-      drawElement(*element);
+    if (auto* element = dynamic_cast<UIElement*>(c.get()))
+      if (element->isActiveAndEnabled() || dynamic_cast<Button*>(element))
+        entries_.push_back({element, toPixels(*element)});
   for (const auto& child : object.children()) visit(*child);
 }
 
-void UiDrawer::drawElement(UIElement& element) {
-  const PixelRect r = toPixels(element);
+// Menus take the keyboard and the pad; in play those are the player's.
+void UiDrawer::setNavigation(const World& world) {
+  const Input* input = world.service<Input>();
+  navigation_ = !(input && input->controlsLive() && world.time().timeScale() > 0.0f);
+  ImGuiIO& io = ImGui::GetIO();
+  // Keyboard navigation needs the backend's key map (ImGui insists on Space).
+  const bool keysMapped = io.KeyMap[ImGuiKey_Space] >= 0;
+  const ImGuiConfigFlags nav =
+      ImGuiConfigFlags_NavEnableGamepad | (keysMapped ? ImGuiConfigFlags_NavEnableKeyboard : 0);
+  io.ConfigFlags |= ImGuiConfigFlags_NavNoCaptureKeyboard;  // the game still sees its keys
+  io.ConfigFlags &= ~(ImGuiConfigFlags_NavEnableGamepad | ImGuiConfigFlags_NavEnableKeyboard);
+  if (navigation_) io.ConfigFlags |= nav;
+}
+
+// Whether the button at `index` may take input: not under a modal backdrop,
+// and the mouse, when over it, is over nothing drawn later on top of it.
+bool UiDrawer::reachable(std::size_t index) const {
+  if (index < modalFloor_) return false;
+  const Entry& self = entries_[index];
+  const ImVec2 mouse = ImGui::GetIO().MousePos;
+  if (!self.rect.contains(mouse)) return true;
+  for (std::size_t j = index + 1; j < entries_.size(); ++j) {
+    const Entry& above = entries_[j];
+    if (occludes(*above.element) && above.rect.contains(mouse) &&
+        !isDescendant(above.element->gameObject(), self.element->gameObject()))
+      return false;
+  }
+  return true;
+}
+
+void UiDrawer::drawElement(std::size_t index) {
+  UIElement& element = *entries_[index].element;
+  const PixelRect& r = entries_[index].rect;
   ImGui::PushID(&element);
   if (auto* image = dynamic_cast<Image*>(&element)) drawImage(*image, r);
   if (auto* text = dynamic_cast<Text*>(&element)) drawText(*text, r);
-  if (auto* button = dynamic_cast<Button*>(&element)) drawButton(*button, r);
+  if (auto* button = dynamic_cast<Button*>(&element))
+    drawButton(*button, r, button->interactable() && reachable(index));
   if (auto* field = dynamic_cast<InputField*>(&element)) drawInputField(*field, r);
   ImGui::PopID();
 }
@@ -92,7 +163,8 @@ void UiDrawer::drawImage(const Image& image, const PixelRect& r) {
   // Panels get soft corners; a full-screen backdrop stays square.
   const bool panel = image.rect.z < 1.0f && image.rect.w < 1.0f;
   draw->AddRectFilled(r.min, r.max, toU32(image.color), panel ? 10.0f * scale_ : 0.0f);
-  if (image.sprite.empty()) return;  // no image files yet: the name stands in
+  if (image.sprite.empty() || drawUiPicture(*draw, image.sprite, r.min, r.max)) return;
+  // No picture of that name yet: the name stands in.
   glm::vec4 label = contrastingText(image.color);
   label.a = 0.6f;
   const ImVec2 at{r.min.x + 6.0f * scale_, r.min.y + 4.0f * scale_};
@@ -135,18 +207,31 @@ void UiDrawer::drawText(const Text& text, const PixelRect& r) {
   }
 }
 
-void UiDrawer::drawButton(Button& button, const PixelRect& r) {
+void UiDrawer::drawButton(Button& button, const PixelRect& r, bool interactive) {
   ImGui::SetCursorScreenPos(r.min);
   const ImVec2 size = r.size();
   if (size.x < 1.0f || size.y < 1.0f) return;
-  if (ImGui::InvisibleButton("##button", size)) clicked_.push_back(&button);
-  widgets_.push_back(r);
-  const bool held = ImGui::IsItemActive();
-  const bool hovered = ImGui::IsItemHovered();
-  const glm::vec4 face = shade(button.color, hovered && !held ? 0.15f : 0.0f, held ? 0.8f : 1.0f);
+  bool held = false, hovered = false, focused = false;
+  if (interactive) {
+    const bool enter = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+                       ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
+    const bool pressed = ImGui::InvisibleButton("##button", size);
+    focused = navigation_ && ImGui::GetIO().NavVisible && ImGui::IsItemFocused();
+    if (pressed || (focused && enter)) clicked_.push_back(&button);
+    widgets_.push_back(r);
+    held = ImGui::IsItemActive();
+    hovered = ImGui::IsItemHovered();
+  }
+  glm::vec4 face = shade(button.color, hovered && !held ? 0.15f : 0.0f, held ? 0.8f : 1.0f);
+  if (!button.interactable()) face = shade(glm::mix(face, glm::vec4(0.45f), 0.7f), 0.0f, 0.7f);
 
   ImDrawList* draw = ImGui::GetWindowDrawList();
   const float rounding = std::min(12.0f * scale_, size.y * 0.5f);
+  if (focused) {
+    const float pad = 4.0f * scale_;
+    draw->AddRect({r.min.x - pad, r.min.y - pad}, {r.max.x + pad, r.max.y + pad},
+                  toU32({1.0f, 0.9f, 0.4f, 1.0f}), rounding + pad, 0, 3.0f * scale_);
+  }
   const float drop = 3.0f * scale_;
   draw->AddRectFilled({r.min.x, r.min.y + drop}, {r.max.x, r.max.y + drop},
                       toU32({0.0f, 0.0f, 0.0f, 0.3f * face.a}), rounding);
@@ -175,6 +260,15 @@ void UiDrawer::drawInputField(InputField& field, const PixelRect& r) {
   ImGui::PopStyleVar();
   ImGui::SetWindowFontScale(1.0f);
   widgets_.push_back(r);
+}
+
+void UiDrawer::drawSpinner(const World& world) {
+  const Platform* platform = world.service<Platform>();
+  if (!platform || !platform->activitySpinner()) return;
+  const bool large = *platform->activitySpinner() == SpinnerStyle::Large;
+  const float radius = (large ? 26.0f : 14.0f) * scale_;
+  const ImVec2 centre{display_.x - 2.4f * radius, display_.y - 2.4f * radius};
+  drawActivitySpinner(*ImGui::GetWindowDrawList(), centre, radius, ImGui::GetTime());
 }
 
 bool UiDrawer::widgetAt(ImVec2 pixel) const {

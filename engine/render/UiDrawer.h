@@ -19,6 +19,14 @@ class World;
 // Draws the world's retained UI with Dear ImGui: every live element, in scene
 // order so that parents lie under their children. Sizes follow the window:
 // font sizes are given for a 720-pixel-high screen.
+//
+// A button switched off is drawn greyed and takes no press. What is drawn
+// later lies on top: a full-screen image (a modal panel's backdrop) shuts off
+// every button under it, and the mouse reaches only the topmost element
+// under it. Outside play (menus, pauses) the buttons are also reached with
+// the keyboard (the arrow keys, then Space or Enter) and a game controller
+// (d-pad or stick, then A). The platform's activity spinner turns in the
+// lower-right corner while it is up.
 class UiDrawer {
  public:
   explicit UiDrawer(ImFont* font) : font_(font) {}
@@ -41,11 +49,19 @@ class UiDrawer {
     }
   };
 
+  struct Entry {
+    UIElement* element;
+    PixelRect rect;
+  };
+
   void visit(const GameObject& object);
-  void drawElement(UIElement& element);
+  void setNavigation(const World& world);
+  bool reachable(std::size_t index) const;
+  void drawElement(std::size_t index);
   void drawImage(const Image& image, const PixelRect& r);
   void drawText(const Text& text, const PixelRect& r);
-  void drawButton(Button& button, const PixelRect& r);
+  void drawButton(Button& button, const PixelRect& r, bool interactive);
+  void drawSpinner(const World& world);
   void drawInputField(InputField& field, const PixelRect& r);
   PixelRect toPixels(const UIElement& element) const;
 
@@ -54,6 +70,9 @@ class UiDrawer {
   float scale_ = 1.0f;
   std::vector<Handle<Button>> clicked_;
   std::vector<PixelRect> widgets_;
+  std::vector<Entry> entries_;  // this frame's elements, in drawing order
+  std::size_t modalFloor_ = 0;  // buttons drawn before this entry are covered
+  bool navigation_ = false;
 };
 
 }  // namespace hc

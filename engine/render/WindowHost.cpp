@@ -49,6 +49,8 @@ void WindowHost::startUi() {
   ImGui::CreateContext();
   uiStarted_ = true;
   ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini next to the game
+  // Game controllers reach the menus (and the player) only with their subsystem up.
+  controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   ImFont* font = applyUiTheme();
   ui_ = std::make_unique<UiDrawer>(font);
   touch_ = std::make_unique<TouchOverlayDrawer>(font);
@@ -63,6 +65,7 @@ WindowHost::~WindowHost() {
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
   }
+  if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   // GL objects go before the context that owns them.
   renderer_.reset();
   target_.reset();

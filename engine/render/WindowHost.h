@@ -73,6 +73,7 @@ class WindowHost {
   std::unique_ptr<UiDrawer> ui_;
   std::unique_ptr<TouchOverlayDrawer> touch_;
   bool uiStarted_ = false;
+  bool controllersStarted_ = false;
   bool glErrorReported_ = false;
   FrameClock clock_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,14 +38,15 @@ class WindowScreenshot : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // The sandbox after two seconds in a 1280x720 window.
-  Frame shoot(const std::string& name, const std::string& options = "") {
+  // A scene (the sandbox by default) after two seconds in a 1280x720 window.
+  Frame shoot(const std::string& name, const std::string& options = "",
+              const std::string& scene = "Sandbox") {
     const auto png = dir_ / (name + ".png");
     const auto out = dir_ / (name + ".txt");
     const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' ") +
-                                HC_GAME_BINARY + " --scene Sandbox --screenshot " + png.string() +
-                                " --after 2 --data-dir " + dir_.string() + " " + options + " >" +
-                                out.string() + " 2>&1";
+                                HC_GAME_BINARY + " --scene " + scene + " --screenshot " +
+                                png.string() + " --after 2 --data-dir " + dir_.string() + " " +
+                                options + " >" + out.string() + " 2>&1";
     Frame frame;
     if (std::system(command.c_str()) != 0) {
       ADD_FAILURE() << "see " << out;
@@ -59,6 +61,15 @@ class WindowScreenshot : public testing::Test {
     frame.rgb.assign(pixels, pixels + 3 * frame.width * frame.height);
     stbi_image_free(pixels);
     return frame;
+  }
+
+  // Progress saved before the shot, through a scenario on the same folder.
+  void saveProgress(const std::string& storeLines) {
+    const auto script = dir_ / "progress.scenario";
+    std::ofstream(script) << storeLines << "store flush\n";
+    const std::string command = std::string(HC_GAME_BINARY) + " --scenario " + script.string() +
+                                " --data-dir " + dir_.string() + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
   }
 
   const std::filesystem::path dir_ =
@@ -85,6 +96,26 @@ TEST_F(WindowScreenshot, TouchFlagShowsTheTouchControls) {
   EXPECT_NE(touch.colourAt(0.904, 0.77), plain.colourAt(0.904, 0.77)) << "no fire button";
   EXPECT_NE(touch.colourAt(0.135, 0.74), plain.colourAt(0.135, 0.74)) << "no stick";
   EXPECT_EQ(touch.colourAt(0.5, 0.3), plain.colourAt(0.5, 0.3)) << "the view itself changed";
+}
+
+bool orange(unsigned rgb) {
+  const unsigned r = rgb >> 16, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+  return r > 200 && g > 100 && g < 180 && b < 80;
+}
+
+// The menus are drawn from their scenes: the main menu's PLAY button, and a
+// level grid whose first level is open and whose second shows its padlock.
+TEST_F(WindowScreenshot, MenusShowTheirButtonsAndLockedLevelsTheirPadlock) {
+  saveProgress("store set privacy 1\nstore set levelUnlock 1\n");
+  const Frame menu = shoot("menu", "", "MainMenu");
+  const Frame grid = shoot("grid", "", "LevelSelection");
+  ASSERT_FALSE(menu.rgb.empty());
+  ASSERT_FALSE(grid.rgb.empty());
+  EXPECT_TRUE(orange(menu.colourAt(0.2, 0.36))) << "no PLAY button";
+  EXPECT_TRUE(orange(grid.colourAt(0.215, 0.21))) << "level 1 is not drawn open";
+  EXPECT_FALSE(orange(grid.colourAt(0.34, 0.21))) << "level 2 is not drawn locked";
+  const unsigned padlock = grid.colourAt(0.3775, 0.27);       // the padlock's body on level 2
+  EXPECT_GT(padlock >> 16, 150u) << "no padlock on level 2";  // gold on a dark veil
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/render/UiTheme.h"
@@ -161,6 +162,88 @@ TEST_F(UiDrawerTest, TypingFillsTheFocusedFieldUpToItsLimit) {
   io.KeysDown[8] = false;
   frame(centreOf(field));
   EXPECT_EQ(field.text, "Zo\u00eb");
+}
+
+// What lies on top takes the pointer: a full-screen backdrop shuts off every
+// button under it, a smaller image only where it covers, and a button's own
+// children never block it.
+TEST_F(UiDrawerTest, OnlyTheTopmostElementUnderThePointerTakesTheClick) {
+  std::vector<std::string> pressed;
+  const MethodInfo note{"note", MethodInfo::Arg::None,
+                        [&](Component& c, int) { pressed.push_back(c.gameObject().name()); }};
+  auto button = [&](const std::string& name, glm::vec4 rect) -> Button& {
+    Button& b = addElement<Button>(name, rect);
+    b.onClick.push_back(Binding{&b, &note, 0});
+    return b;
+  };
+  Button& under = button("Under", {0.1f, 0.1f, 0.2f, 0.1f});
+  Button& half = button("Half", {0.1f, 0.5f, 0.2f, 0.1f});
+  addElement<Image>("Icon", {0.12f, 0.52f, 0.05f, 0.05f}, &half.gameObject());
+  addElement<Image>("Sticker", {0.25f, 0.5f, 0.1f, 0.1f});
+  click({0.13f * kDisplay.x, 0.53f * kDisplay.y});  // on its own icon
+  click({0.27f * kDisplay.x, 0.55f * kDisplay.y});  // under the sticker
+  click(centreOf(under));
+  EXPECT_EQ(pressed, (std::vector<std::string>{"Half", "Under"}));
+
+  pressed.clear();
+  Image& backdrop = addElement<Image>("Backdrop", {0.0f, 0.0f, 1.0f, 1.0f});
+  backdrop.color = {0, 0, 0, 0.5f};
+  Button& onPanel = button("Accept", {0.4f, 0.4f, 0.2f, 0.1f});
+  onPanel.gameObject().transform().setParent(&backdrop.gameObject().transform());
+  click(centreOf(under));
+  click(centreOf(onPanel));
+  EXPECT_EQ(pressed, std::vector<std::string>{"Accept"});
+  EXPECT_FALSE(drawer_->widgetAt(centreOf(under)));
+}
+
+// A switched-off button is still drawn, greyed, so a locked level shows.
+TEST_F(UiDrawerTest, SwitchedOffButtonIsDrawnGreyed) {
+  Button& button = addElement<Button>("Locked", {0.4f, 0.4f, 0.2f, 0.1f});
+  button.color = {0.96f, 0.55f, 0.13f, 1.0f};
+  const ImU32 face = ImGui::ColorConvertFloat4ToU32({0.96f, 0.55f, 0.13f, 1.0f});
+  frame(kAway);
+  EXPECT_EQ(firstAppearances({face}), std::vector<ImU32>{face});
+  button.setEnabled(false);
+  frame(kAway);
+  EXPECT_TRUE(firstAppearances({face}).empty());
+  EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, 0);
+  EXPECT_FALSE(drawer_->widgetAt(centreOf(button)));
+}
+
+// Outside play the keyboard reaches the buttons: the arrow keys bring the
+// highlight to one, Enter presses it.
+TEST_F(UiDrawerTest, ArrowsAndEnterPressAButton) {
+  int presses = 0;
+  const MethodInfo count{"count", MethodInfo::Arg::None, [&](Component&, int) { ++presses; }};
+  Button& play = addElement<Button>("Play", {0.4f, 0.4f, 0.2f, 0.1f});
+  play.onClick.push_back(Binding{&play, &count, 0});
+  ImGuiIO& io = ImGui::GetIO();
+  io.KeyMap[ImGuiKey_DownArrow] = 1;
+  io.KeyMap[ImGuiKey_Enter] = 2;
+  io.KeyMap[ImGuiKey_Space] = 3;
+  auto tap = [&](int key) {
+    io.KeysDown[key] = true;
+    frame(kAway);
+    io.KeysDown[key] = false;
+    frame(kAway);
+  };
+  frame(kAway);
+  tap(2);
+  EXPECT_EQ(presses, 0);  // nothing is focused yet
+  tap(1);                 // the menu takes the keyboard,
+  tap(1);                 // the highlight lands on the button
+  tap(2);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(UiDrawerTest, TheSpinnerTurnsWhileThePlatformShowsIt) {
+  HeadlessPlatform platform;
+  world_.provide<Platform>(&platform);
+  frame(kAway);
+  const int without = ImGui::GetDrawData()->TotalVtxCount;
+  platform.startActivitySpinner(SpinnerStyle::Large);
+  frame(kAway);
+  EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, without);
 }
 
 }  // namespace
