@@ -82,7 +82,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-  spawn(count, 0.0f, glm::vec3(0.0f));
+  if (isActiveAndEnabled()) spawn(count, 0.0f, glm::vec3(0.0f));
 }
 
 void ParticleSystem::advance(float step, const glm::vec3& gravity) {

@@ -64,7 +64,7 @@ class ParticleSystem final : public Component {
   // Ends the emission; the particles out live their lifetime.
   void Stop();
   void Clear();          // removes every particle
-  void Emit(int count);  // at once, playing or not
+  void Emit(int count);  // at once, playing or not; nothing while the object is inactive
   bool isPlaying() const { return playing_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }

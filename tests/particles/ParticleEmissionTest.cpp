@@ -121,6 +121,7 @@ TEST_F(ParticleEmissionTest, PlaysOnlyWhileItsObjectIsActive) {
   s.gameObject().SetActive(false);
   EXPECT_EQ(s.particleCount(), 0);
   s.Play();
+  s.Emit(5);
   steps(10);
   EXPECT_EQ(s.particleCount(), 0);
   EXPECT_FALSE(s.isPlaying());
