@@ -28,7 +28,7 @@ const std::vector<TypeModule>& gameModules() {
       registerParticleTypes,    // particle systems
       registerNavigationTypes,  // agents, off-mesh links
       registerRenderTypes,      // meshes, cameras, lights
-      registerServicesTypes,    // the camera shake
+      registerServicesTypes,    // the camera shake, minimap icons
       registerCoreTypes,        // game flow and progress
       registerFrontendTypes,    // menus, level selection, loading, start-up screen
       registerPlayerTypes,      // the first-person player

@@ -1,11 +1,13 @@
 #include "engine/services/ServicesTypes.h"
 
 #include "engine/services/CameraShake.h"
+#include "engine/services/MinimapIcon.h"
 
 namespace hc {
 
 void registerServicesTypes(TypeRegistry& r) {
   CameraShake::registerType(r);
+  MinimapIcon::registerType(r);
 }
 
 }  // namespace hc

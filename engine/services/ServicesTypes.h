@@ -4,7 +4,8 @@ namespace hc {
 
 class TypeRegistry;
 
-// The engine services that scenes place as components (the camera shake).
+// The engine services that scenes place as components (the camera shake,
+// minimap icons).
 void registerServicesTypes(TypeRegistry& r);
 
 }  // namespace hc

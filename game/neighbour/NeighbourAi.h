@@ -59,6 +59,9 @@ class NeighbourAi : public Behaviour {
   void Chasee();
   void Attack();
   void SetNewRandomDestination();
+  // How far it notices the player: both chase distances at once, since it
+  // falls back to the second after a chase.
+  void setReach(float distance) { chase_Distance = current_Chase_Distance = distance; }
   void TurnOnAttackPoint() {}
   void TurnOffAttackPoint() {}
 
