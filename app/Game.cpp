@@ -64,6 +64,7 @@ void Game::registerTypes() {
 void Game::addSystems() {
   input_ = &world_->addSystem(std::make_unique<Input>());
   auto& physics = world_->addSystem(std::make_unique<PhysicsWorld>());
+  layerCollisions_.apply(physics);
   world_->addSystem(std::make_unique<ParticleSimulation>());  // after physics: see its colliders
   auto& navigation = world_->addSystem(std::make_unique<NavigationSystem>([&physics](World&) {
     TriangleMesh mesh;
@@ -91,6 +92,7 @@ void Game::readProjectSettings(const std::filesystem::path& assetsDir) {
     for (const auto& [index, name] : settings["layers"].items())
       if (name.is_string() && !index.empty() && std::isdigit(static_cast<unsigned char>(index[0])))
         Layers::define(std::atoi(index.c_str()), name.get<std::string>());
+  layerCollisions_ = LayerCollisions::read(settings, (assetsDir / "project.json").string());
 }
 
 bool Game::start(const std::string& scene) {

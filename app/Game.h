@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LayerCollisions.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -81,6 +82,7 @@ class Game {
   std::unique_ptr<SceneFiles> sceneFiles_;
   Input* input_ = nullptr;
   std::string firstScene_ = "Splash";
+  LayerCollisions layerCollisions_;
   bool shutDown_ = false;
 };
 

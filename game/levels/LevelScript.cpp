@@ -16,9 +16,7 @@ Sequence waitThen(double seconds, std::function<void()> action) {
 }
 
 void setReach(NeighbourAi* neighbour, float distance) {
-  if (!neighbour) return;
-  neighbour->chase_Distance = distance;
-  neighbour->current_Chase_Distance = distance;
+  if (neighbour) neighbour->setReach(distance);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/levels/Level7.h"
 #include "game/levels/Level8.h"
 #include "game/levels/Level9.h"
+#include "game/levels/TriggerReaches.h"
 
 namespace hc {
 
@@ -24,6 +25,7 @@ void registerLevelsTypes(TypeRegistry& r) {
   Level8::registerType(r);
   Level9::registerType(r);
   Level9_CutScene1::registerType(r);
+  wireTriggerReaches();
 }
 
 }  // namespace hc

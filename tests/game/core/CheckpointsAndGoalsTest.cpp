@@ -5,6 +5,7 @@
 #include "engine/services/MinimapIcon.h"
 #include "game/core/LevelCompletePlayer.h"
 #include "game/core/TriggerReach.h"
+#include "game/levels/Level2.h"
 #include "tests/game/core/GameplayFixture.h"
 
 namespace hc::test {
@@ -17,9 +18,8 @@ class CheckpointsAndGoalsTest : public GameplayFixture {
  protected:
   static constexpr std::array<int, 7> kCounterLevels = {2, 10, 16, 17, 18, 21, 22};
 
-  void SetUp() override {
-    GameplayFixture::SetUp();
-    TriggerReach::level2Num = [this] { return &counters[0]; };
+  // Level 2's counter is its script's; the others stand in for scripts to come.
+  void standIn() {
     TriggerReach::level10Num = [this] { return &counters[1]; };
     TriggerReach::level16Num = [this] { return &counters[2]; };
     TriggerReach::level17Num = [this] { return &counters[3]; };
@@ -44,7 +44,10 @@ class CheckpointsAndGoalsTest : public GameplayFixture {
   }
 
   void start(int level) {
-    if (!game_) makeGame();
+    if (!game_) {
+      makeGame();
+      standIn();
+    }
     store().setInt("level", level);
     load(std::string(HC_CORE_FIXTURES) + "/checkpoints.json");
     counters.fill(0);
@@ -63,6 +66,7 @@ class CheckpointsAndGoalsTest : public GameplayFixture {
     frames(2);
   }
   std::int32_t counterOf(int level) const {
+    if (level == 2) return Level2_CutScene1::instance->num;
     for (std::size_t i = 0; i < kCounterLevels.size(); ++i)
       if (kCounterLevels[i] == level) return counters[i];
     return -1;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hc {
+
+// Wires the shared triggers' reaches (game/core/TriggerReach.h) to the
+// level scripts' `instance` slots.
+void wireTriggerReaches();
+
+}  // namespace hc
