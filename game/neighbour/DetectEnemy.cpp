@@ -52,19 +52,13 @@ void DetectEnemy::reactToNeighbour(GameObject& neighbour, std::int32_t lvl) {
       frighten();
       break;
     case 5:
-      isTouchPlayer = true;
-      setNeighbourReach(kFearReach);
-      Activate(TriggerReach::get(TriggerReach::level5Levelcomplete));
-      showDialogue(&Dialoges::Dialoge2On);
+      showGoal(TriggerReach::level5Levelcomplete, &Dialoges::Dialoge2On);
       break;
     case 6:
       Capture(neighbour);
       break;
     case 11:
-      isTouchPlayer = true;
-      setNeighbourReach(kFearReach);
-      Activate(TriggerReach::get(TriggerReach::level11Levelcomplete));
-      showDialogue(&Dialoges::Dialoge3On);
+      showGoal(TriggerReach::level11Levelcomplete, &Dialoges::Dialoge3On);
       break;
     case 15:
       isTouchPlayer = true;
@@ -96,6 +90,14 @@ void DetectEnemy::OnTriggerStay(GameObject& other) {
   isTouchPlayer = true;
   setNeighbourReach(kFearReach);
   frighten();
+}
+
+// Levels 5 and 11: the level's goal object shows, with a dialogue.
+void DetectEnemy::showGoal(const TriggerReach::Object& goal, void (Dialoges::*dialogue)()) {
+  isTouchPlayer = true;
+  setNeighbourReach(kFearReach);
+  Activate(TriggerReach::get(goal));
+  showDialogue(dialogue);
 }
 
 void DetectEnemy::frighten() {

@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "engine/runtime/World.h"
+#include "game/core/TriggerReach.h"
 
 namespace hc {
 
+class Dialoges;
 class TypeRegistry;
 
 // The prank trap. The neighbour walking in gets the reaction of the level:
@@ -41,6 +43,7 @@ class DetectEnemy : public Behaviour {
 
  private:
   void reactToNeighbour(GameObject& neighbour, std::int32_t level);
+  void showGoal(const TriggerReach::Object& goal, void (Dialoges::*dialogue)());
   void frighten();
   void Capture(GameObject& neighbour);
   void switchNeighbour(GameObject& neighbour, bool on) const;
