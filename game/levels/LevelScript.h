@@ -15,13 +15,16 @@ namespace hc {
 // your level uses (Player, Playerthings, Enemy, Cutscene1, Cutscene1Offtime,
 // num, ...) and call registerInstance() on the first frame (level 1's script
 // when created). Callers reach it through YourClass::instance after checking
-// the current level.
+// the current level. A briefing script derives from BriefingScriptOf instead.
+// Timed steps are coroutines named after what ends them:
 //
 //   void Start() override {
 //     registerInstance();
-//     hide(Player);
-//     show(Cutscene1);
-//     after(Cutscene1Offtime, [this] { show(Player); hide(Cutscene1); });
+//     startCameraScene({Player, Playerthings, Enemy}, Cutscene1, &Level9::Cutscene1Off);
+//   }
+//   Sequence Cutscene1Off() {
+//     co_await Wait(Cutscene1Offtime);
+//     endCameraScene({Player, Playerthings, Enemy}, Cutscene1);
 //   }
 class LevelScript : public Behaviour {
  public:

@@ -26,6 +26,16 @@ Switches joined(std::initializer_list<Switches> parts) {
   return all;
 }
 
+TEST_F(StagingScriptsTest, LevelOneTakesItsSlotWhenCreatedAndTheOthersOnTheirFirstFrame) {
+  world().findPath("Level01")->SetActive(true);
+  world().findPath("Level09")->SetActive(true);
+  ASSERT_TRUE(Level1_Cutscene1::instance);
+  EXPECT_EQ(Level1_Cutscene1::instance->gameObject().path(), "Level01/Script");
+  EXPECT_FALSE(Level9::instance);
+  frames(1);
+  EXPECT_TRUE(Level9::instance);
+}
+
 TEST_F(StagingScriptsTest, LevelOneOpeningKeepsTheMainDoorOpenForPlay) {
   startLevel(1);
   ASSERT_TRUE(Level1_Cutscene1::instance);
