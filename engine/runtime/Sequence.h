@@ -58,6 +58,8 @@ class Sequence {
 // co_await Wait(seconds): resumes on the first frame at whose end at least
 // `seconds` of scaled game time have passed.
 struct Wait {
+  // Spelt out: clang 14 (the sanitizer build) has no parenthesised aggregate init.
+  explicit Wait(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::HandleType h) const noexcept { h.promise().waitSeconds = seconds; }
