@@ -31,6 +31,13 @@ if [ "$sanitize" = true ]; then
     -DHC_SANITIZE=ON -DHC_FUZZ=ON -DHC_BUILD_BENCH=OFF >/dev/null
   cmake --build build-asan -j"$jobs"
   # Leaks of the GL driver, SDL and D-Bus are listed by name; everything else stops the run.
+  # The driver is preloaded so it stays mapped: once SDL unloads it, its leaks
+  # have no module name left for the suppressions to match.
+  preload=()
+  for lib in /usr/lib/x86_64-linux-gnu/{libEGL_mesa.so.0,libGLX_mesa.so.0,dri/swrast_dri.so}; do
+    if [ -e "$lib" ]; then preload+=("$lib"); fi
+  done
+  export LD_PRELOAD="${preload[*]:-}"
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
