@@ -58,6 +58,8 @@ class Sequence {
 // co_await Wait(seconds): resumes on the first frame at whose end at least
 // `seconds` of scaled game time have passed.
 struct Wait {
+  // Spelled out: clang does not yet build an aggregate from parentheses.
+  explicit Wait(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::HandleType h) const noexcept { h.promise().waitSeconds = seconds; }
