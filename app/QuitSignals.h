@@ -8,8 +8,7 @@ namespace hc {
 
 // SIGHUP (the terminal was closed), SIGINT and SIGTERM end the frame loop
 // after the current frame instead of the process, so the run shuts down the
-// usual way and its progress is saved. Installed before the window, which
-// then leaves these signals to us.
+// usual way and its progress is saved.
 class QuitSignals {
  public:
   QuitSignals();

@@ -115,10 +115,10 @@ int playDemoInstead(const Options& options, const std::string& why) {
 }  // namespace
 
 int runWindow(const Options& options) {
-  const QuitSignals signals;
   std::string why;
   std::unique_ptr<WindowHost> host = WindowHost::create({}, &why);
   if (!host) return playDemoInstead(options, why);
+  const QuitSignals signals;  // in place of the window's own INT and TERM handlers
   try {
     GameConfig config = configFrom(options);
     config.retainLog = false;
