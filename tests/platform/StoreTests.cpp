@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "engine/platform/Store.h"
 #include "engine/runtime/Log.h"
@@ -269,10 +271,13 @@ TEST_F(StoreTest, AFolderThatCannotBeUsedLeavesAMemoryOnlyStore) {
 
 TEST_F(StoreTest, AFullDiskAtTheStartLeavesAMemoryOnlyStore) {
   std::optional<Store> store;
+  testing::internal::CaptureStderr();
   {
-    const DiskFullAfter full(0);
+    const DiskFullAfter full(4096);  // room for the captured line, not for a database
     store.emplace(dir_, log_);
   }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_FALSE(store->persistent());
   ASSERT_EQ(log_.size(), 1u);
   EXPECT_NE(log_.lines()[0].find("in memory only"), std::string::npos) << log_.lines()[0];
@@ -339,17 +344,25 @@ TEST_F(StoreTest, AFileLockedAtTheStartIsRefusedAndLeftAsItIs) {
   EXPECT_EQ(open()->getInt("level", 0), 7);
 }
 
-TEST_F(StoreTest, ASaveThatMeetsALockKeepsItsValuesForTheNextFlush) {
+TEST_F(StoreTest, ASaveThatMeetsALockWaitsForItOrKeepsItsValuesForTheNextFlush) {
   auto store = open();
   store->setInt("level", 3);
-  {
+  {  // let go of soon after the save began: the save waits for it
     OtherConnection other(file());
-    EXPECT_FALSE(store->flush());
-    EXPECT_EQ(store->getInt("level", 0), 3);
-    other.letGo();
-    store->setInt("coins", 40);
+    std::thread soon([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      other.letGo();
+    });
     EXPECT_TRUE(store->flush());
+    soon.join();
   }
+  store->setInt("coins", 40);
+  {  // held past the wait: the values stay for the next flush
+    const OtherConnection other(file());
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->getInt("coins", 0), 40);
+  }
+  EXPECT_TRUE(store->flush());
   store.reset();
   auto reopened = open();
   EXPECT_EQ(reopened->getInt("level", 0), 3);
