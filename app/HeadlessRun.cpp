@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/HeadlessBackends.h"
+#include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "app/ScenarioRunner.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -49,6 +50,7 @@ int runHeadless(const Options& options) {
   try {
     GameConfig config = configFrom(options);
     config.retainLog = false;
+    const QuitSignals signals;
     Game game(config, headlessBackends);
     if (!game.start(options.scene)) {
       std::cerr << "housecaper: there is no scene \""
@@ -56,8 +58,8 @@ int runHeadless(const Options& options) {
       return 1;
     }
     const std::uint64_t frames = frameBudget(options);
-    for (std::uint64_t i = 0; i < frames && !game.platform().quitRequested(); ++i)
-      game.frame(options.dt);
+    const auto running = [&] { return !game.platform().quitRequested() && !signals.requested(); };
+    for (std::uint64_t i = 0; i < frames && running(); ++i) game.frame(options.dt);
     return 0;
   } catch (const SceneError& e) {
     std::cerr << "housecaper: " << e.what() << "\n";

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -117,6 +118,7 @@ int runWindow(const Options& options) {
   std::string why;
   std::unique_ptr<WindowHost> host = WindowHost::create({}, &why);
   if (!host) return playDemoInstead(options, why);
+  const QuitSignals signals;  // in place of the window's own INT and TERM handlers
   try {
     GameConfig config = configFrom(options);
     config.retainLog = false;
@@ -139,7 +141,7 @@ int runWindow(const Options& options) {
       feedSdlEvent(device, e);
     };
     int status = 0;
-    while (host->pumpEvents(feed) && !game.platform().quitRequested()) {
+    while (host->pumpEvents(feed) && !game.platform().quitRequested() && !signals.requested()) {
       game.frame(std::min(host->frameDelta(), kLongestFrame));
       mouse.update(game.input(), game.world());
       touch.update(game.input(), game.world());

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runs.h"
+#include "engine/platform/Store.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,7 +18,12 @@ int main(int argc, char** argv) {
     std::cout << hc::usageText();
     return 0;
   }
-  if (!options.scenario.empty()) return hc::runScenario(options);
-  if (options.headless) return hc::runHeadless(options);
-  return hc::runWindow(options);
+  try {
+    if (!options.scenario.empty()) return hc::runScenario(options);
+    if (options.headless) return hc::runHeadless(options);
+    return hc::runWindow(options);
+  } catch (const hc::StoreInUse& e) {
+    std::cerr << "housecaper: " << e.what() << "\n";
+    return 1;
+  }
 }

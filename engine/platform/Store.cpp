@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 #include <system_error>
 #include <vector>
 
 #include "engine/platform/StoreDatabase.h"
+#include "engine/platform/StoreLock.h"
 #include "engine/runtime/Log.h"
 
 namespace fs = std::filesystem;
@@ -16,6 +18,10 @@ namespace {
 const char* environment(const char* name) {
   const char* value = std::getenv(name);
   return value && *value ? value : nullptr;
+}
+
+std::string attempts(int n) {
+  return std::to_string(n) + (n == 1 ? " failed attempt" : " failed attempts");
 }
 
 std::string timestamp() {
@@ -31,7 +37,11 @@ std::string timestamp() {
 fs::path asideName(const fs::path& file) {
   const std::string base = file.string() + ".corrupt-" + timestamp();
   fs::path candidate = base;
-  for (int n = 2; fs::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+  std::error_code ec;
+  for (int n = 2; fs::exists(candidate, ec) || ec; ++n) {
+    if (ec) throw fs::filesystem_error("cannot look beside it", candidate, ec);
+    candidate = base + "-" + std::to_string(n);
+  }
   return candidate;
 }
 
@@ -60,17 +70,36 @@ Store::Store(const fs::path& directory, Log& log) : file_(directory / kFileName)
   std::error_code ec;
   fs::create_directories(directory, ec);
   if (ec) {
-    log.warning("Store: cannot create the folder " + directory.string() + " (" + ec.message() +
-                "); progress is kept in memory only");
+    warn("cannot create the folder " + directory.string() + " (" + ec.message() +
+         "); progress is kept in memory only");
     return;
   }
-  openDatabase(log);
+  lock_ = std::make_unique<StoreLock>(file_.string() + ".lock");
+  switch (lock_->result()) {
+    case StoreLock::Result::InUse:
+      throw StoreInUse();
+    case StoreLock::Result::Unavailable:
+      warn("cannot use the folder " + directory.string() + " (" + lock_->reason() +
+           "); progress is kept in memory only");
+      lock_.reset();
+      return;
+    case StoreLock::Result::Held:
+      openDatabase();
+  }
 }
 
-Store::~Store() = default;
+Store::~Store() {
+  if (changed_ && failedSaves_ > 0)
+    warn("progress since the last good save could not be written to " + file_.string() + " (" +
+         attempts(failedSaves_) + ")");
+}
 
-void Store::openDatabase(Log& log) {
-  const bool existed = fs::exists(file_);
+void Store::warn(const std::string& line) {
+  log_->warning("Store: " + line);
+  std::cerr << "housecaper: " << line << "\n";
+}
+
+void Store::openDatabase() {
   try {
     database_ = std::make_unique<StoreDatabase>(file_);
     load();
@@ -78,12 +107,13 @@ void Store::openDatabase(Log& log) {
   } catch (const StoreError& e) {
     database_.reset();
     values_.clear();
-    if (!existed) {
-      log.warning("Store: cannot create " + file_.string() + " (" + e.what() +
-                  "); progress is kept in memory only");
+    if (e.kind() == StoreError::Kind::Busy) throw StoreInUse();
+    if (e.kind() == StoreError::Kind::Unavailable) {
+      warn("cannot open " + file_.string() + " (" + e.what() +
+           "); progress is kept in memory only");
       return;
     }
-    std::string line = "Store: " + file_.string() + " could not be read (" + e.what() + ")";
+    std::string line = file_.string() + " could not be read (" + e.what() + ")";
     try {
       const fs::path aside = setAside(file_);
       database_ = std::make_unique<StoreDatabase>(file_);
@@ -93,7 +123,7 @@ void Store::openDatabase(Log& log) {
       line += " nor replaced (" + std::string(again.what()) +
               "); starting from defaults, kept in memory only";
     }
-    log.warning(line);
+    warn(line);
   }
 }
 
@@ -124,13 +154,23 @@ bool Store::flush() {
   try {
     database_->commit(cleared_, changes);
   } catch (const StoreError& e) {
-    log_->warning("Store: could not save progress to " + file_.string() + " (" + e.what() +
-                  "); will try again at the next save");
+    noteFailedSave(e.what());
     return false;
   }
   values_.forEach([](StoreTable::Slot& s) { s.dirty = false; });
   cleared_ = changed_ = false;
+  if (failedSaves_ > 0)
+    warn("saved progress to " + file_.string() + " again after " + attempts(failedSaves_));
+  failedSaves_ = 0;
   return true;
+}
+
+// A save is tried again at every flush, which may come often; one line says
+// what is wrong, and the count follows once the saves work again.
+void Store::noteFailedSave(const std::string& reason) {
+  if (failedSaves_++ == 0)
+    warn("could not save progress to " + file_.string() + " (" + reason +
+         "); it is kept in memory and saved at the next chance");
 }
 
 }  // namespace hc

@@ -19,6 +19,20 @@ std::string columnText(sqlite3_stmt* s, int column) {
               : std::string();
 }
 
+// What the connection's last error means for the file.
+StoreError::Kind kindOf(sqlite3* db) {
+  switch (db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return StoreError::Kind::Busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return StoreError::Kind::Damaged;
+    default:
+      return StoreError::Kind::Unavailable;
+  }
+}
+
 bool fitsInt32(sqlite3_int64 v) {
   return v >= std::numeric_limits<std::int32_t>::min() &&
          v <= std::numeric_limits<std::int32_t>::max();
@@ -31,6 +45,7 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file) {
       sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   try {
     if (rc != SQLITE_OK) fail("cannot open it");
+    sqlite3_busy_timeout(db_, kBusyWaitMs);
     checkIntegrity();
     prepareTable();
     upsert_ = prepare(
@@ -56,7 +71,11 @@ void StoreDatabase::close() {
 }
 
 void StoreDatabase::fail(std::string_view what) {
-  throw StoreError(std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+  failWith(std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+}
+
+void StoreDatabase::failWith(const std::string& reason) {
+  throw StoreError(kindOf(db_), reason);
 }
 
 sqlite3_stmt* StoreDatabase::prepare(const char* sql) {
@@ -70,7 +89,7 @@ void StoreDatabase::execute(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
     std::string reason = message ? message : sqlite3_errmsg(db_);
     sqlite3_free(message);
-    throw StoreError(reason);
+    failWith(reason);
   }
 }
 
@@ -85,7 +104,7 @@ void StoreDatabase::checkIntegrity() {
   Statement check(prepare("PRAGMA quick_check"));
   if (sqlite3_step(check.get()) != SQLITE_ROW) fail("cannot read it");
   const std::string verdict = columnText(check.get(), 0);
-  if (verdict != "ok") throw StoreError("damaged: " + verdict);
+  if (verdict != "ok") throw StoreError(StoreError::Kind::Damaged, "damaged: " + verdict);
 }
 
 // A new file gets the table; an existing one must hold exactly our columns.
@@ -101,7 +120,8 @@ void StoreDatabase::prepareTable() {
   std::string layout;
   while (sqlite3_step(columns.get()) == SQLITE_ROW)
     layout += columnText(columns.get(), 0) + " " + columnText(columns.get(), 1) + ";";
-  if (layout != "key TEXT;value INTEGER;") throw StoreError("not a progress table");
+  if (layout != "key TEXT;value INTEGER;")
+    throw StoreError(StoreError::Kind::Damaged, "not a progress table");
 }
 
 std::vector<StoreDatabase::Row> StoreDatabase::readAll() {
@@ -112,7 +132,7 @@ std::vector<StoreDatabase::Row> StoreDatabase::readAll() {
     sqlite3_stmt* s = select.get();
     if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_INTEGER ||
         !fitsInt32(sqlite3_column_int64(s, 1)))
-      throw StoreError("a row is not a key with a 32-bit integer");
+      throw StoreError(StoreError::Kind::Damaged, "a row is not a key with a 32-bit integer");
     rows.emplace_back(columnText(s, 0), static_cast<std::int32_t>(sqlite3_column_int(s, 1)));
   }
   if (rc != SQLITE_DONE) fail("cannot read it");

@@ -16,9 +16,13 @@ World& Component::world() const {
 
 void Component::StartSequence(Sequence sequence) {
   World* w = owner_->world();
-  // The sequence has already run up to its first wait; an object that is not
-  // (or no longer) active in the scene keeps none of it.
-  if (!w || !owner_->activeInHierarchy()) return;
+  if (!w) return;
+  // An object that is not active in the scene runs none of it, not even the
+  // steps before the first wait.
+  if (!owner_->activeInHierarchy()) {
+    w->log().warning("sequence not started: " + owner_->path() + " is inactive");
+    return;
+  }
   w->sequences().adopt(*this, std::move(sequence), w->time().time());
 }
 

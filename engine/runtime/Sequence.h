@@ -15,9 +15,10 @@ namespace hc {
 //   }
 //   StartSequence(waitGameOver());
 //
-// Starting runs it at once up to its first wait; the component that started it
-// owns it, and it ends without its remaining steps when that component's
-// object is deactivated or destroyed.
+// Calling the function only makes the sequence; starting it runs it at once up
+// to its first wait. The component that started it owns it, and it ends
+// without its remaining steps when that component's object is deactivated or
+// destroyed.
 class Sequence {
  public:
   struct promise_type {
@@ -26,7 +27,7 @@ class Sequence {
     Sequence get_return_object() {
       return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
 
 namespace hc {
 namespace {
@@ -19,7 +20,9 @@ SequenceRunner::~SequenceRunner() {
 void SequenceRunner::adopt(Component& owner, Sequence sequence, double now) {
   Sequence::HandleType h = sequence.take();
   if (!h) return;
-  if (h.done()) {
+  h.resume();
+  // Its first steps may have ended it, or switched its own object off.
+  if (h.done() || !owner.gameObject().activeInHierarchy()) {
     h.destroy();
     return;
   }

@@ -14,7 +14,7 @@ class SequenceRunner {
  public:
   ~SequenceRunner();
 
-  // Takes over a sequence that has just run up to its first wait (or ended).
+  // Runs a new sequence up to its first wait and keeps it from there.
   void adopt(Component& owner, Sequence sequence, double now);
   // Resumes every sequence whose wait has ended by `now`; sequences started
   // during this pass wait at least until the next one.

@@ -14,9 +14,9 @@ class Store;
 // The advertising package of the desktop build: the game's own full-screen
 // panels, paced the way the app stores' ad rules ask. No interstitial in the
 // first minute of a run, and at least a minute between the starts of two.
-// A rewarded break is always available; it counts as watched after its length
-// unless abortRewarded() closes it first. Rewarded breaks do not count for the
-// interstitial pacing, since the player asks for them.
+// A rewarded break is available whenever no other break is on screen; it
+// counts as watched after its length unless abortRewarded() closes it first. Rewarded breaks do not
+// count for the interstitial pacing, since the player asks for them.
 //
 // Time is unscaled seconds since the run began, fed by tick() (the world calls
 // it through update() each frame). Every callback is delivered from tick(),
@@ -43,7 +43,7 @@ class OfflineAdsProvider final : public AdsProvider, public System {
   void showBanner(BannerPosition position, BannerType type) override;
   void hideBanner() override { banner_.reset(); }
   void showInterstitial(std::function<void()> onClosed = {}) override;
-  bool isRewardedVideoAvailable() const override { return true; }
+  bool isRewardedVideoAvailable() const override { return !current_; }
   void showRewardedVideo(std::function<void(bool completed)> onComplete) override;
 
   void tick(double unscaledNow);

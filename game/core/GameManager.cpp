@@ -18,6 +18,10 @@ constexpr double kResultWait = 2.0;
 
 void GameManager::Start() {
   instance = this;
+  // A skip is bought for one play: one still pending from an earlier play (or
+  // an earlier run) is void in this one.
+  Store* store = world().service<Store>();
+  if (readKey(store, StoreKeys::SkipLevel) != 0) writeKey(store, StoreKeys::SkipLevel, 0);
   if (auto* audio = world().service<AudioSystem>()) audio->setPaused(false);
   if (!levelManager) levelManager = world().findObjectOfType<LevelManager>();
 }
@@ -68,6 +72,8 @@ Sequence GameManager::waitlevelComplete() {
   }
   showInterstitial();
   if (ScoreScript* score = ScoreScript::instance.get()) score->Coinsadd();
+  // The award is on disk before the panel is, so nothing won is lost to a crash.
+  if (Store* store = world().service<Store>()) store->flush();
   co_await Wait(kResultWait);
   if (auto* audio = world().service<AudioSystem>()) audio->setPaused(true);
 }

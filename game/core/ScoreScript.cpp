@@ -1,5 +1,6 @@
 #include "game/core/ScoreScript.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/platform/Store.h"
@@ -24,9 +25,12 @@ void ScoreScript::show() {
 
 void ScoreScript::Coinsadd() {
   currentscore = world().random().range(kAwardMin, kAwardMax + 1);
-  score += currentscore;
+  // The total stops at the largest number it can hold rather than wrap round.
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  score = score > kMost - currentscore ? kMost : score + currentscore;
   show();
-  // Not flushed: the next save of the progress record carries it to disk.
+  // Not flushed here: a win flushes it at once (GameManager), other awards
+  // reach the disk with the next save.
   writeKey(world().service<Store>(), StoreKeys::Score, score);
   currentscore = 0;
 }

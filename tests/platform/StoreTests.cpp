@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "engine/platform/Store.h"
 #include "engine/runtime/Log.h"
@@ -184,19 +191,198 @@ TEST_F(StoreTest, ASecondBadFileInTheSameSecondKeepsTheFirstCopy) {
   EXPECT_EQ(log_.size(), 2u);
 }
 
-// Running as root ignores permission bits, so the folder sits below a plain file.
-TEST_F(StoreTest, AFolderThatCannotBeCreatedLeavesAMemoryOnlyStore) {
-  fs::create_directories(dir_);
-  std::ofstream(dir_ / "plain-file") << "x";
-  Store store(dir_ / "plain-file" / "housecaper", log_);
-  EXPECT_FALSE(store.persistent());
+// Files written past `bytes` fail as on a full disk, until the object goes.
+class DiskFullAfter {
+ public:
+  explicit DiskFullAfter(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit full = old_;
+    full.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &full);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed test
+  }
+  ~DiskFullAfter() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = nullptr;
+};
+
+// Every way a folder can be unusable ends in one warning, on stderr as well,
+// and a store that plays on in memory.
+TEST_F(StoreTest, AFolderThatCannotBeUsedLeavesAMemoryOnlyStore) {
+  struct Case {
+    const char* name;
+    std::function<fs::path()> make;
+    bool needsNonRoot;
+  };
+  const Case cases[] = {
+      {"a plain file as the folder",
+       [&] {
+         fs::create_directories(dir_);
+         std::ofstream(dir_ / "plain-file") << "x";
+         return dir_ / "plain-file";
+       },
+       false},
+      {"the folder below a plain file",
+       [&] {
+         fs::create_directories(dir_);
+         std::ofstream(dir_ / "plain-file") << "x";
+         return dir_ / "plain-file" / "housecaper";
+       },
+       false},
+      {"a folder that cannot be searched",
+       [&] {
+         fs::create_directories(dir_ / "closed");
+         fs::permissions(dir_ / "closed", fs::perms::none);
+         return dir_ / "closed";
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && geteuid() == 0) {
+      std::cout << "not tried as root, which ignores permission bits: " << c.name << "\n";
+      continue;
+    }
+    fs::remove_all(dir_);
+    const fs::path folder = c.make();
+    log_.clear();
+    testing::internal::CaptureStderr();
+    std::optional<Store> store;
+    EXPECT_NO_THROW(store.emplace(folder, log_));
+    store->setInt("coins", 3);
+    EXPECT_EQ(store->getInt("coins", 0), 3);
+    EXPECT_FALSE(store->flush());
+    EXPECT_FALSE(store->flush());
+    store.reset();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("in memory only"), std::string::npos) << log_.lines()[0];
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("in memory only"), std::string::npos) << err;
+    std::error_code ignored;
+    fs::permissions(dir_ / "closed", fs::perms::owner_all, ignored);
+  }
+}
+
+TEST_F(StoreTest, AFullDiskAtTheStartLeavesAMemoryOnlyStore) {
+  std::optional<Store> store;
+  testing::internal::CaptureStderr();
+  {
+    const DiskFullAfter full(4096);  // room for the captured line, not for a database
+    store.emplace(dir_, log_);
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_FALSE(store->persistent());
   ASSERT_EQ(log_.size(), 1u);
   EXPECT_NE(log_.lines()[0].find("in memory only"), std::string::npos) << log_.lines()[0];
+  EXPECT_TRUE(setAsideFiles().empty());
+}
 
-  store.setInt("coins", 3);
-  EXPECT_EQ(store.getInt("coins", 0), 3);
-  EXPECT_FALSE(store.flush());
-  EXPECT_EQ(log_.size(), 1u);
+// The game flushes at many moments; a disk that stays full must not fill the
+// log with one line per attempt, and nothing is lost once there is room.
+TEST_F(StoreTest, SavesOnAFullDiskAreReportedOnceAndMadeWhenThereIsRoom) {
+  auto store = open();
+  store->setInt("level", 2);
+  ASSERT_TRUE(store->flush());
+  {
+    const DiskFullAfter full(fs::file_size(file()));
+    for (int i = 0; i < 500; ++i) store->setInt("key" + std::to_string(i), i);
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(store->flush());
+  }
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_.lines()[0].find("could not save"), std::string::npos) << log_.lines()[0];
+  EXPECT_EQ(store->getInt("key499", 0), 499);
+  EXPECT_TRUE(store->flush());
+  ASSERT_EQ(log_.size(), 2u);
+  EXPECT_NE(log_.lines()[1].find("after 3 failed attempts"), std::string::npos) << log_.lines()[1];
+  store.reset();
+  auto reopened = open();
+  EXPECT_EQ(reopened->getInt("key499", 0), 499);
+  EXPECT_EQ(reopened->getInt("level", 0), 2);
+}
+
+// A second connection with a write lock: what a second copy of the game in
+// the middle of a save looks like to this one.
+class OtherConnection {
+ public:
+  explicit OtherConnection(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~OtherConnection() { letGo(); }
+  void letGo() {
+    if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+TEST_F(StoreTest, AFileLockedAtTheStartIsRefusedAndLeftAsItIs) {
+  {
+    auto store = open();
+    store->setInt("level", 7);
+    store->flush();
+  }
+  const std::string before = contents(file());
+  log_.clear();
+  {
+    const OtherConnection other(file());
+    EXPECT_THROW(open(), hc::StoreInUse);
+  }
+  EXPECT_EQ(contents(file()), before);
+  EXPECT_TRUE(setAsideFiles().empty());
+  EXPECT_TRUE(log_.lines().empty());
+  EXPECT_EQ(open()->getInt("level", 0), 7);
+}
+
+TEST_F(StoreTest, ASaveThatMeetsALockWaitsForItOrKeepsItsValuesForTheNextFlush) {
+  auto store = open();
+  store->setInt("level", 3);
+  {  // let go of soon after the save began: the save waits for it
+    OtherConnection other(file());
+    std::thread soon([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      other.letGo();
+    });
+    EXPECT_TRUE(store->flush());
+    soon.join();
+  }
+  store->setInt("coins", 40);
+  {  // held past the wait: the values stay for the next flush
+    const OtherConnection other(file());
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->getInt("coins", 0), 40);
+  }
+  EXPECT_TRUE(store->flush());
+  store.reset();
+  auto reopened = open();
+  EXPECT_EQ(reopened->getInt("level", 0), 3);
+  EXPECT_EQ(reopened->getInt("coins", 0), 40);
+  EXPECT_TRUE(setAsideFiles().empty());
+}
+
+TEST_F(StoreTest, ASecondStoreOnTheSameFolderIsRefusedWhileTheFirstSaves) {
+  auto first = open();
+  first->setInt("level", 4);
+  ASSERT_TRUE(first->flush());
+  const std::string before = contents(file());
+  EXPECT_THROW(open(), hc::StoreInUse);
+  EXPECT_EQ(contents(file()), before);
+  first->setInt("level", 5);
+  EXPECT_TRUE(first->flush());
+  first.reset();
+  EXPECT_EQ(open()->getInt("level", 0), 5);
+  EXPECT_TRUE(setAsideFiles().empty());
+  EXPECT_TRUE(log_.lines().empty());
 }
 
 class ScopedEnv {

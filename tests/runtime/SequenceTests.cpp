@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/runtime/Probe.h"
 
 namespace hc::test {
@@ -197,6 +199,44 @@ TEST_F(Sequences, SequencesStartedWhileResumingWaitForTheNextPass) {
   frames(1);
   EXPECT_EQ(world.sequences().waitingCount(), 0u);
   EXPECT_EQ(std::count(seq.steps.begin(), seq.steps.end(), "end@61"), 100);
+}
+
+TEST_F(Sequences, StartingOnAnInactiveObjectRunsNoStepAndNamesTheObject) {
+  GameObject& parent = world.createObject("Parent");
+  auto& child = parent.addChild(WorldFixture::loose("Child")).AddComponent<Sequencer>();
+  const std::function<void()> switchOff[] = {
+      [&] { child.gameObject().SetActive(false); },
+      [&] { parent.SetActive(false); },
+  };
+  for (const auto& off : switchOff) {
+    parent.SetActive(true);
+    child.gameObject().SetActive(true);
+    off();
+    world.log().clear();
+    child.StartSequence(child.twoWaits());
+    EXPECT_TRUE(child.steps.empty());
+    EXPECT_EQ(world.sequences().waitingCount(), 0u);
+    ASSERT_EQ(world.log().size(), 1u);
+    EXPECT_NE(world.log().lines()[0].find("Parent/Child"), std::string::npos)
+        << world.log().lines()[0];
+  }
+  parent.SetActive(true);
+  child.gameObject().SetActive(true);
+  frames(120);
+  EXPECT_TRUE(child.steps.empty());
+}
+
+TEST_F(Sequences, FirstStepsThatSwitchTheirObjectOffKeepNothingWaiting) {
+  seq.StartSequence([](Sequencer& s) -> Sequence {
+    s.mark("first");
+    s.gameObject().SetActive(false);
+    co_await Wait(1.0);
+    s.mark("never");
+  }(seq));
+  EXPECT_EQ(world.sequences().waitingCount(), 0u);
+  seq.gameObject().SetActive(true);
+  frames(120);
+  EXPECT_THAT(seq.steps, ElementsAre("first@0"));
 }
 
 TEST_F(Sequences, DestroyingTheOwnerEndsItsSequences) {

@@ -103,6 +103,20 @@ TEST_F(OfflineAdsTest, ARequestWhileABreakIsOnIsTurnedDown) {
   EXPECT_FALSE(result_.has_value());
 }
 
+// A level skip asked for behind an interstitial would be turned down silently
+// after the skip was already booked; the game must hear "none available".
+TEST_F(OfflineAdsTest, NoRewardedBreakIsOfferedWhileAnInterstitialIsOn) {
+  ads_.tick(70.0);
+  ads_.showInterstitial();
+  EXPECT_FALSE(ads_.isRewardedVideoAvailable());
+  ads_.tick(70.0);
+  ASSERT_EQ(ads_.showing(), Showing::Interstitial);
+  EXPECT_FALSE(ads_.isRewardedVideoAvailable());
+  ads_.closeInterstitial();
+  ads_.tick(71.0);
+  EXPECT_TRUE(ads_.isRewardedVideoAvailable());
+}
+
 TEST_F(OfflineAdsTest, RewardedBreaksDoNotHoldBackTheNextInterstitial) {
   rewardedAt(55.0);
   ads_.tick(58.0);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/core/Dialoges.h"
 #include "game/core/MissionUI.h"
 #include "game/core/ScoreScript.h"
@@ -106,6 +108,17 @@ TEST_F(ScoreTest, AwardsAreFromOneHundredToOneHundredNinetyNine) {
   }
   EXPECT_EQ(low, 100);
   EXPECT_EQ(high, 199);
+}
+
+TEST_F(ScoreTest, TheTotalStopsAtTheLargestNumberItCanHold) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  for (const std::int32_t stored : {kMost - 50, kMost}) {
+    play(2);
+    store().setInt("score", stored);
+    frames(1);
+    ScoreScript::instance->Coinsadd();
+    EXPECT_EQ(store().getInt("score", 0), kMost) << stored;
+  }
 }
 
 }  // namespace

@@ -60,6 +60,20 @@ TEST_F(GameManagerTest, WinningAwardsCoinsAndPausesAudioTwoSecondsLater) {
   EXPECT_FALSE(audioPaused(world()));
 }
 
+// With an unlock and without one: the award must not wait for a later save.
+TEST_F(GameManagerTest, TheCoinsOfAWinAreOnDiskAtOnce) {
+  const struct { int level, unlocked; } cases[] = {{4, 4}, {2, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    makeGame();
+    store().setInt("score", 1000);
+    play(c.level, c.unlocked);
+    flow().LevelComplete();
+    EXPECT_GE(store().getInt("score", 0), 1100);
+    EXPECT_EQ(onDisk("score"), store().getInt("score", 0));
+  }
+}
+
 TEST_F(GameManagerTest, NextLevelAdvancesOnlyBelowTheLastLevel) {
   for (const auto& [level, after] : {std::pair{4, 5}, std::pair{25, 25}}) {
     makeGame();
@@ -144,6 +158,22 @@ TEST_F(GameManagerTest, AbortedOrLateSkipVideoCompletesNothing) {
   ads_->completeRewarded(true);
   frames(1);
   EXPECT_EQ(store().getInt("SkipLevel", -1), 0);
+  EXPECT_FALSE(active("Canvas/pnLevelComplete"));
+  EXPECT_EQ(store().getInt("levelUnlock", 0), 2);
+}
+
+// The video may still be on when the player replays; its end belongs to the
+// play that bought it.
+TEST_F(GameManagerTest, ASkipBoughtInOnePlayIsGoneInTheNext) {
+  play(2, 2);
+  ads_->setRewardedVideoAvailable(true);
+  flow().LevelSkip();
+  ASSERT_EQ(store().getInt("SkipLevel", 0), 1);
+  load("GamePlay");
+  EXPECT_EQ(store().getInt("SkipLevel", -1), 0);
+  ads_->completeRewarded(true);
+  frames(1);
+  EXPECT_FALSE(flow().completed());
   EXPECT_FALSE(active("Canvas/pnLevelComplete"));
   EXPECT_EQ(store().getInt("levelUnlock", 0), 2);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,24 @@ class GameplayFixture : public ::testing::Test {
   bool active(const std::string& path) {
     const GameObject* o = world().findPath(path);
     return o && o->activeInHierarchy();
+  }
+  // What the progress file holds under `key` right now, read beside the
+  // running game's own connection: what a crash at this moment would keep.
+  std::optional<int> onDisk(const char* key) {
+    sqlite3* db = nullptr;
+    const auto file = dataDir_ / Store::kFileName;
+    std::optional<int> value;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM progress WHERE key = ?1", -1, &select, nullptr) ==
+            SQLITE_OK) {
+      sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+      if (sqlite3_step(select) == SQLITE_ROW) value = sqlite3_column_int(select, 0);
+    }
+    EXPECT_NE(select, nullptr) << "no progress table in " << file;
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return value;
   }
   std::size_t logCount(const std::string& line) {
     const auto& lines = world().log().lines();

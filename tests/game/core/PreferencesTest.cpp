@@ -69,10 +69,7 @@ TEST_F(PreferencesTest, DirectScoreWriteSurvivesALaterPropertyWrite) {
 TEST_F(PreferencesTest, DirectWritesReachDiskOnlyWithTheNextSave) {
   store().setInt("privacy", 1);
   store().setInt("SkipLevel", 1);
-  {
-    Store diskBefore(dataDir_, world().log());
-    EXPECT_FALSE(diskBefore.hasKey("privacy"));
-  }
+  EXPECT_FALSE(onDisk("privacy").has_value());
   Preferences::Instance(world()).setLevelUnlock(2);
   Store disk = reopened();
   EXPECT_EQ(disk.getInt("privacy", 0), 1);
