@@ -3,6 +3,7 @@
 namespace hc {
 
 BulletContext::BulletContext(const LayerMatrix& layers) : filter(layers) {
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs);
   btOverlappingPairCache* pairs = broadphase.getOverlappingPairCache();
   pairs->setOverlapFilterCallback(&filter);
   pairs->setInternalGhostPairCallback(&ghostPairs);

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/BoxPairAlgorithm.h"
 #include "engine/physics/PairFilter.h"
 
 namespace hc {
@@ -13,6 +14,7 @@ struct BulletContext {
   explicit BulletContext(const LayerMatrix& layers);
 
   btDefaultCollisionConfiguration configuration;
+  BoxPairAlgorithm::CreateFunc boxPairs;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -46,10 +46,9 @@ void CharacterController::push(const MoverBump& bump, float dt) const {
   if (speed <= 0.0f) return;
   const glm::vec3 direction = bump.push / (speed * dt);
   const float force = pushPower * speed * (1.0f - body->mass() / maxPushMass);
-  const glm::vec3 velocity = body->velocity();
-  const float gain =
-      std::min(force * dt / body->mass(), std::max(speed - glm::dot(velocity, direction), 0.0f));
-  body->setVelocity(velocity + direction * gain);
+  const float gain = std::min(force * dt / body->mass(),
+                              std::max(speed - glm::dot(body->velocity(), direction), 0.0f));
+  body->AddForce(direction * gain, ForceMode::VelocityChange);
 }
 
 void CharacterController::registerType(TypeRegistry& r) {

@@ -15,6 +15,8 @@ struct PhysicsObjects::Entry {
   PhysicsProxy proxy;
   std::vector<std::unique_ptr<btCollisionShape>> children;  // of a body's compound
   std::unique_ptr<btCollisionShape> shape;
+  // A lone body shape sits at its collider's centre, off the object's origin.
+  glm::vec3 shapeOffset{0.0f};
   std::unique_ptr<btCollisionObject> object;
   glm::vec3 placedPosition{0.0f};  // what Bullet and the Transform last agreed on
   glm::quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -46,19 +48,18 @@ struct PhysicsObjects::Record final : ObjectWatcher {
   bool empty() const { return colliders.empty() && !body && !character; }
 };
 
-namespace {
-
-struct Placement {
+struct PhysicsObjects::Placement {
   glm::vec3 position;
   glm::quat rotation;
 };
 
 // Where the Transforms want an entry's Bullet object.
-Placement wantedPlacement(const PhysicsProxy& proxy) {
+PhysicsObjects::Placement PhysicsObjects::wantedPlacement(const Entry& entry) {
+  const PhysicsProxy& proxy = entry.proxy;
   const Transform& t = proxy.object->transform();
   switch (proxy.kind) {
     case PhysicsProxy::Kind::Body:
-      return {t.position(), t.rotation()};
+      return {t.position() + t.rotation() * entry.shapeOffset, t.rotation()};
     case PhysicsProxy::Kind::Character:
       return {t.position() + static_cast<const CharacterController*>(proxy.identity)->center,
               glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
@@ -66,6 +67,8 @@ Placement wantedPlacement(const PhysicsProxy& proxy) {
       return {proxy.colliders.front()->worldCenter(), proxy.colliders.front()->worldRotation()};
   }
 }
+
+namespace {
 
 bool isDynamicBody(const btRigidBody* body) {
   return body && !body->isStaticOrKinematicObject();
@@ -203,7 +206,7 @@ PhysicsObjects::Entry& PhysicsObjects::insert(Record& record, std::unique_ptr<En
   ref.proxy.object = record.object;
   ref.proxy.layer = record.builtLayer;
   ref.object->setUserPointer(&ref.proxy);
-  const Placement at = wantedPlacement(ref.proxy);
+  const Placement at = wantedPlacement(ref);
   ref.placedPosition = at.position;
   ref.placedRotation = at.rotation;
   ref.object->setWorldTransform(toBt(at.position, at.rotation));
@@ -238,10 +241,17 @@ void PhysicsObjects::addBody(Record& record) {
   applyBodyMode(ref, *record.body);
 }
 
-// The body's colliders go into a compound, each at its centre.
+// A lone collider is the body's shape itself; several go into a compound,
+// each at its centre.
 std::unique_ptr<btCollisionShape> PhysicsObjects::bodyShape(Entry& entry, const glm::vec3& scale) {
   // A body without colliders still falls; it just touches nothing.
   if (entry.children.empty()) return std::make_unique<btEmptyShape>();
+  if (entry.children.size() == 1) {
+    entry.shapeOffset = entry.proxy.colliders.front()->center * scale;
+    std::unique_ptr<btCollisionShape> lone = std::move(entry.children.front());
+    entry.children.clear();
+    return lone;
+  }
   auto compound = std::make_unique<btCompoundShape>();
   for (std::size_t i = 0; i < entry.children.size(); ++i)
     compound->addChildShape(
@@ -361,7 +371,7 @@ void PhysicsObjects::follow(Record& record) {
     return;
   }
   for (auto& entry : record.entries) {
-    const Placement at = wantedPlacement(entry->proxy);
+    const Placement at = wantedPlacement(*entry);
     if (at.position == entry->placedPosition && at.rotation == entry->placedRotation) continue;
     place(*entry, at.position, at.rotation);
     if (btRigidBody* body = entry->rigid(); isDynamicBody(body))
@@ -375,10 +385,12 @@ void PhysicsObjects::pullTransforms() {
     if (!isDynamicBody(body) || !body->isActive()) continue;
     Transform& t = entry->proxy.object->transform();
     const btTransform& placed = body->getWorldTransform();
-    t.setPosition(toGlm(placed.getOrigin()));
     t.setRotation(toGlm(placed.getRotation()));
-    entry->placedPosition = t.position();
-    entry->placedRotation = t.rotation();
+    t.setPosition(toGlm(placed.getOrigin()) - t.rotation() * entry->shapeOffset);
+    // From the Transform as it now is, so the next look finds nothing moved.
+    const Placement at = wantedPlacement(*entry);
+    entry->placedPosition = at.position;
+    entry->placedRotation = at.rotation;
   }
 }
 

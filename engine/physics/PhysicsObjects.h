@@ -55,6 +55,7 @@ class PhysicsObjects {
 
  private:
   struct Entry;
+  struct Placement;
   struct Record;
 
   Record& recordOf(GameObject& object);
@@ -67,6 +68,7 @@ class PhysicsObjects {
   void addBody(Record& record);
   void addCharacter(Record& record);
   void addCollider(Record& record, Collider& collider);
+  static Placement wantedPlacement(const Entry& entry);
   static std::unique_ptr<btCollisionShape> bodyShape(Entry& entry, const glm::vec3& scale);
   Entry& insert(Record& record, std::unique_ptr<Entry> entry, int group, int mask);
   void applyBodyMode(Entry& entry, const Rigidbody& body);

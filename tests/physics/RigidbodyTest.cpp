@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "tests/physics/PhysicsFixture.h"
 
@@ -134,6 +137,33 @@ TEST_F(RigidbodyTest, OffCentreColliderCarriesTheBody) {
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->collider, &shade);
   EXPECT_NEAR(hit->point.y, 1.0f, 0.06f);
+}
+
+// A crate kept sliding across a floor rests on its whole face, whichever of
+// the two came into the world first.
+TEST_F(RigidbodyTest, SlidingCrateStaysFlatOnTheFloor) {
+  for (const bool floorFirst : {true, false}) {
+    GameObject& crate = inactive("Crate", {0, 0.3f, 0});
+    crate.AddComponent<BoxCollider>().size = glm::vec3(0.6f);
+    Rigidbody& body = crate.AddComponent<Rigidbody>();
+    body.setMass(10.0f);
+    const auto addFloor = [&] { return &box("Floor", {0, -0.5f, 0}, {40, 1, 40}); };
+    GameObject* floor = floorFirst ? addFloor() : nullptr;
+    crate.SetActive(true);
+    if (!floor) floor = addFloor();
+    steps(10);
+    float tilt = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+      body.AddForce({0, 0, -0.5f}, ForceMode::VelocityChange);
+      steps(1);
+      tilt = std::max(tilt, glm::degrees(glm::angle(crate.transform().rotation())));
+    }
+    EXPECT_LT(tilt, 0.1f) << floorFirst;
+    EXPECT_NEAR(crate.transform().position().y, 0.3f, 0.005f) << floorFirst;
+    world.destroy(crate);
+    world.destroy(*floor);
+    steps(1);
+  }
 }
 
 TEST_F(RigidbodyTest, LayersThatDoNotCollidePassThrough) {
