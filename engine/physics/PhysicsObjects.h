@@ -21,10 +21,10 @@ class Rigidbody;
 // The Bullet objects made for the live physics components, per game object.
 // Any change to an object's set of live components rebuilds that object's
 // Bullet objects at once, so Bullet never points at a component that is gone.
-// Per object: one body (its convex colliders as a compound) if it has a live
-// Rigidbody, one kinematic capsule for a character controller, one ghost per
-// trigger collider and one static object per remaining collider. Only objects
-// whose placement or layer changed since the last step are looked at before
+// Per object: one body (its one convex collider's shape at the collider's
+// centre, or several as a compound) if it has a live Rigidbody, one kinematic capsule for a
+// character controller, one ghost per trigger collider and one static object per remaining
+// collider. Only objects whose placement or layer changed since the last step are looked at before
 // the next one.
 class PhysicsObjects {
  public:

@@ -20,7 +20,7 @@ struct PhysicsProxy {
   // The component whose trigger overlaps and contacts these are: the collider
   // of a static or trigger object, the Rigidbody of a body, the controller.
   Component* identity = nullptr;
-  // One collider for static and trigger objects; a body's compound children in order.
+  // One collider for static and trigger objects; a body's convex colliders in order.
   std::vector<Collider*> colliders;
 };
 
