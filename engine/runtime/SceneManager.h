@@ -8,7 +8,7 @@ namespace hc {
 class World;
 
 // Where scenes come from. The scene loader implements it over the scene files;
-// a scene id is a scene name ("GamePlay") or a path to a scene file.
+// a scene id is a scene name ("Kitchen") or a path to a scene file.
 class SceneSource {
  public:
   virtual ~SceneSource() = default;

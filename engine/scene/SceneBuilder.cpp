@@ -128,7 +128,7 @@ std::unique_ptr<GameObject> SceneBuilder::createObject(const nlohmann::json& j,
   if (j.contains("tag")) object->setTag(readString(j["tag"], file, pointer + "/tag"));
   if (j.contains("layer")) {
     const std::string layer = readString(j["layer"], file, pointer + "/layer");
-    const auto index = Layers::index(layer);
+    const auto index = world_.layers().index(layer);
     if (!index) throw SceneError(file, pointer + "/layer", "unknown layer \"" + layer + "\"");
     object->setLayer(*index);
   }

@@ -9,6 +9,8 @@
 
 namespace hc {
 
+class Layers;
+
 // Scenes from JSON files: a scene id is a scene name, found as
 // <scenes folder>/<name>.json, or a path to a .json file. The loaded scene's
 // templates serve the world's run-time copies.
@@ -19,9 +21,9 @@ class SceneFiles final : public SceneSource {
   bool exists(const std::string& sceneId) const override;
   std::string load(const std::string& sceneId, World& world) override;
 
-  // Reads and builds a scene file without adding it to any world: every
-  // fault a load would meet is thrown as SceneError.
-  void check(const std::string& sceneId) const;
+  // Reads and builds a scene file, with the game's layer names, without
+  // adding it to any world: every fault a load would meet is thrown as SceneError.
+  void check(const std::string& sceneId, const Layers& layers) const;
   std::filesystem::path fileOf(const std::string& sceneId) const;
 
  private:
