@@ -434,6 +434,7 @@ void ScenarioRunner::field(bool set, const std::string& rest) {
       return *o;
     }
     const TypeRegistry& registry() const override { return game.registry(); }
+    const Layers& layers() const override { return game.world().layers(); }
   };
   info->set(component, value, SceneContext(game_));
 }

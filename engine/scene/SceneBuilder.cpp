@@ -33,6 +33,7 @@ class BuildContext final : public DecodeContext {
   }
 
   const TypeRegistry& registry() const override { return registry_; }
+  const Layers& layers() const override { return world_.layers(); }
 
   GameObject& findObject(std::string_view path) const override {
     std::string_view rest = path;
