@@ -4,12 +4,11 @@
 #include <map>
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Layers.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/scene/SceneDocument.h"
 
 namespace hc {
-
-class Layers;
 
 // Scenes from JSON files: a scene id is a scene name, found as
 // <scenes folder>/<name>.json, or a path to a .json file. The loaded scene's
@@ -21,9 +20,10 @@ class SceneFiles final : public SceneSource {
   bool exists(const std::string& sceneId) const override;
   std::string load(const std::string& sceneId, World& world) override;
 
-  // Reads and builds a scene file, with the game's layer names, without
-  // adding it to any world: every fault a load would meet is thrown as SceneError.
-  void check(const std::string& sceneId, const Layers& layers) const;
+  // Reads and builds a scene file with the given layer names (the game's;
+  // by default the engine's alone) without adding it to any world: every
+  // fault a load would meet is thrown as SceneError.
+  void check(const std::string& sceneId, const Layers& layers = Layers()) const;
   std::filesystem::path fileOf(const std::string& sceneId) const;
 
  private:
