@@ -34,7 +34,7 @@ TEST_F(GameStartTest, WithoutASceneTheProjectsFirstSceneStarts) {
   auto g = game(HC_ASSETS_DIR);
   g->start();
   g->frame(1.0 / 60.0);
-  EXPECT_EQ(g->world().scenes().activeSceneName(), "MainMenu");
+  EXPECT_EQ(g->world().scenes().activeSceneName(), "Splash");
 }
 
 TEST_F(GameStartTest, ASceneThatCannotStartIsNamed) {

@@ -33,7 +33,7 @@ class ProjectSettingsTest : public ::testing::Test {
 
 TEST_F(ProjectSettingsTest, TheShippedProjectNamesTheFirstSceneAndTheGameLayers) {
   const ProjectSettings project = ProjectSettings::read(HC_ASSETS_DIR);
-  EXPECT_EQ(project.firstScene, "MainMenu");
+  EXPECT_EQ(project.firstScene, "Splash");
   Layers layers;
   project.defineLayers(layers);
   EXPECT_EQ(layers.index("Player"), 5);
