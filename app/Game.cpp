@@ -27,7 +27,9 @@ Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
     : config_(config), world_(std::make_unique<World>()) {
   world_->log().setEcho(config.echoLog);
   world_->log().setRetain(config.retainLog);
-  backends_ = makeBackends(*world_);
+  const auto dataDir = config.dataDir.empty() ? Store::defaultDirectory() : config.dataDir;
+  store_ = &world_->own(std::make_unique<Store>(dataDir, world_->log()));
+  backends_ = makeBackends(*world_);  // an ad package may keep its own keys in the store
   world_->random().seed(config.seed);
   registerTypes();
   const ProjectSettings project = ProjectSettings::read(config.assetsDir);
@@ -35,8 +37,6 @@ Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
   firstScene_ = project.firstScene;
   layerCollisions_ = project.collisions;
 
-  const auto dataDir = config.dataDir.empty() ? Store::defaultDirectory() : config.dataDir;
-  store_ = &world_->own(std::make_unique<Store>(dataDir, world_->log()));
   const auto configDir =
       config.configDir.empty() ? Settings::defaultUserDirectory() : config.configDir;
   world_->own(std::make_unique<Settings>(Settings::load(

@@ -41,7 +41,7 @@ struct Backends {
   std::unique_ptr<AudioBackend> audio;
 };
 
-// Makes the devices once the world (and so its log) exists.
+// Makes the devices once the world (and so its log and its store) exists.
 using BackendFactory = std::function<Backends(World&)>;
 
 // One run of the game: the type registry of its modules, the world with its

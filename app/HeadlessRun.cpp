@@ -9,6 +9,7 @@
 #include "app/ScenarioRunner.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Store.h"
 #include "engine/services/OfflineAdsProvider.h"
 
 #include <unistd.h>
@@ -36,10 +37,10 @@ std::uint64_t frameBudget(const Options& options) {
 
 }  // namespace
 
-Backends headlessBackends(World&) {
+Backends headlessBackends(World& world) {
   Backends b;
   b.platform = std::make_unique<HeadlessPlatform>();
-  b.ads = std::make_unique<OfflineAdsProvider>();
+  b.ads = std::make_unique<OfflineAdsProvider>(world.service<Store>());
   b.audio = std::make_unique<NullAudioBackend>();
   return b;
 }

@@ -22,7 +22,7 @@ constexpr double kLongestFrame = 0.1;  // a stall (a drag of the window) is not 
 Backends desktopBackends(World& world) {
   Backends b;
   b.platform = std::make_unique<DesktopPlatform>(world.log());
-  b.ads = std::make_unique<OfflineAdsProvider>();
+  b.ads = std::make_unique<OfflineAdsProvider>(world.service<Store>());
   b.audio = SdlAudioBackend::open(world.log());
   if (!b.audio) b.audio = std::make_unique<NullAudioBackend>();  // no sound device: play silently
   return b;

@@ -28,7 +28,6 @@ class SceneManager {
   // Returns false, after one log line naming it, for a scene that does not exist.
   bool LoadScene(const std::string& sceneId);
   const std::string& activeSceneName() const { return active_; }
-  bool loadPending() const { return pending_.has_value(); }
 
   // Called by the world at the start of a frame.
   void applyPending(World& world);
