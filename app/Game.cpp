@@ -1,9 +1,8 @@
 #include "app/Game.h"
 
-#include <fstream>
+#include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
+#include "app/ProjectSettings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -28,13 +27,16 @@ Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
     : config_(config), world_(std::make_unique<World>()) {
   world_->log().setEcho(config.echoLog);
   world_->log().setRetain(config.retainLog);
-  backends_ = makeBackends(*world_);
-  world_->random().seed(config.seed);
-  registerTypes();
-  readProjectSettings(config.assetsDir);
-
   const auto dataDir = config.dataDir.empty() ? Store::defaultDirectory() : config.dataDir;
   store_ = &world_->own(std::make_unique<Store>(dataDir, world_->log()));
+  backends_ = makeBackends(*world_);  // an ad package may keep its own keys in the store
+  world_->random().seed(config.seed);
+  registerTypes();
+  const ProjectSettings project = ProjectSettings::read(config.assetsDir);
+  project.defineLayers(world_->layers());
+  firstScene_ = project.firstScene;
+  layerCollisions_ = project.collisions;
+
   const auto configDir =
       config.configDir.empty() ? Settings::defaultUserDirectory() : config.configDir;
   world_->own(std::make_unique<Settings>(Settings::load(
@@ -77,26 +79,13 @@ void Game::addSystems() {
       AudioClips::load(config_.assetsDir / AudioClips::kAssetPath, world_->log())));
 }
 
-// assets/project.json: the first scene and the names of the project's layers.
-void Game::readProjectSettings(const std::filesystem::path& assetsDir) {
-  std::ifstream in(assetsDir / "project.json");
-  if (!in) return;
-  const auto settings = nlohmann::json::parse(in, nullptr, false, true);
-  if (settings.is_discarded() || !settings.is_object()) {
-    world_->log().warning("assets/project.json is not valid JSON; using the built-in settings");
-    return;
-  }
-  if (settings.contains("firstScene") && settings["firstScene"].is_string())
-    firstScene_ = settings["firstScene"].get<std::string>();
-  if (settings.contains("layers") && settings["layers"].is_object())
-    for (const auto& [index, name] : settings["layers"].items())
-      if (name.is_string() && !index.empty() && std::isdigit(static_cast<unsigned char>(index[0])))
-        Layers::define(std::atoi(index.c_str()), name.get<std::string>());
-  layerCollisions_ = LayerCollisions::read(settings, (assetsDir / "project.json").string());
-}
-
-bool Game::start(const std::string& scene) {
-  return world_->scenes().LoadScene(scene.empty() ? firstScene_ : scene);
+void Game::start(const std::string& scene) {
+  const std::string& name = scene.empty() ? firstScene_ : scene;
+  if (name.empty())
+    throw std::runtime_error("no scene to start: give --scene, or name \"firstScene\" in " +
+                             (config_.assetsDir / ProjectSettings::kFileName).string());
+  if (!world_->scenes().LoadScene(name))
+    throw std::runtime_error("there is no scene \"" + name + "\"");
 }
 
 void Game::frame(double unscaledDelta) {

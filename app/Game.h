@@ -41,7 +41,7 @@ struct Backends {
   std::unique_ptr<AudioBackend> audio;
 };
 
-// Makes the devices once the world (and so its log) exists.
+// Makes the devices once the world (and so its log and its store) exists.
 using BackendFactory = std::function<Backends(World&)>;
 
 // One run of the game: the type registry of its modules, the world with its
@@ -61,18 +61,16 @@ class Game {
   AdsProvider& ads() { return *backends_.ads; }
   SceneFiles& sceneFiles() { return *sceneFiles_; }
 
-  // The scene a run starts in: the given one, else the project's first scene.
-  bool start(const std::string& scene = {});
+  // Loads the scene a run starts in: the given one, else the project's first
+  // scene. Throws std::runtime_error saying which scene could not be loaded.
+  void start(const std::string& scene = {});
   void frame(double unscaledDelta);
   // A clean quit: everything stored so far reaches the disk.
   void shutdown();
 
-  std::string firstScene() const { return firstScene_; }
-
  private:
   void registerTypes();
   void addSystems();
-  void readProjectSettings(const std::filesystem::path& assetsDir);
 
   GameConfig config_;
   Backends backends_;
@@ -81,7 +79,7 @@ class Game {
   Store* store_ = nullptr;  // owned by the world
   std::unique_ptr<SceneFiles> sceneFiles_;
   Input* input_ = nullptr;
-  std::string firstScene_ = "Splash";
+  std::string firstScene_;  // from assets/project.json
   LayerCollisions layerCollisions_;
   bool shutDown_ = false;
 };

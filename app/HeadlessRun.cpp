@@ -9,13 +9,12 @@
 #include "app/ScenarioRunner.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "engine/scene/SceneError.h"
+#include "engine/platform/Store.h"
 #include "engine/services/OfflineAdsProvider.h"
 
 #include <unistd.h>
 
 namespace hc {
-namespace {}  // namespace
 
 GameConfig configFrom(const Options& options) {
   GameConfig config;
@@ -38,33 +37,24 @@ std::uint64_t frameBudget(const Options& options) {
 
 }  // namespace
 
-Backends headlessBackends(World&) {
+Backends headlessBackends(World& world) {
   Backends b;
   b.platform = std::make_unique<HeadlessPlatform>();
-  b.ads = std::make_unique<OfflineAdsProvider>();
+  b.ads = std::make_unique<OfflineAdsProvider>(world.service<Store>());
   b.audio = std::make_unique<NullAudioBackend>();
   return b;
 }
 
 int runHeadless(const Options& options) {
-  try {
-    GameConfig config = configFrom(options);
-    config.retainLog = false;
-    const QuitSignals signals;
-    Game game(config, headlessBackends);
-    if (!game.start(options.scene)) {
-      std::cerr << "housecaper: there is no scene \""
-                << (options.scene.empty() ? game.firstScene() : options.scene) << "\"\n";
-      return 1;
-    }
-    const std::uint64_t frames = frameBudget(options);
-    const auto running = [&] { return !game.platform().quitRequested() && !signals.requested(); };
-    for (std::uint64_t i = 0; i < frames && running(); ++i) game.frame(options.dt);
-    return 0;
-  } catch (const SceneError& e) {
-    std::cerr << "housecaper: " << e.what() << "\n";
-    return 1;
-  }
+  GameConfig config = configFrom(options);
+  config.retainLog = false;
+  const QuitSignals signals;
+  Game game(config, headlessBackends);
+  game.start(options.scene);
+  const std::uint64_t frames = frameBudget(options);
+  const auto running = [&] { return !game.platform().quitRequested() && !signals.requested(); };
+  for (std::uint64_t i = 0; i < frames && running(); ++i) game.frame(options.dt);
+  return 0;
 }
 
 // A scenario plays with the progress of a fresh install unless told where to
@@ -90,21 +80,13 @@ class ScratchDataDir {
 int runScenario(const Options& requested) {
   Options options = requested;
   const ScratchDataDir scratch(options);
-  try {
-    Game game(configFrom(options), headlessBackends);
-    ScenarioRunner runner(game, options.dt, std::cout, std::cerr);
-    if (!options.scene.empty()) {
-      if (!game.start(options.scene)) {
-        std::cerr << "housecaper: there is no scene \"" << options.scene << "\"\n";
-        return 1;
-      }
-      game.frame(options.dt);
-    }
-    return runner.runFile(options.scenario);
-  } catch (const SceneError& e) {
-    std::cerr << "housecaper: " << e.what() << "\n";
-    return 1;
+  Game game(configFrom(options), headlessBackends);
+  ScenarioRunner runner(game, options.dt, std::cout, std::cerr);
+  if (!options.scene.empty()) {
+    game.start(options.scene);
+    game.frame(options.dt);
   }
+  return runner.runFile(options.scenario);
 }
 
 }  // namespace hc

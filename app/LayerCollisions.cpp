@@ -11,8 +11,9 @@ namespace {
 
 constexpr const char* kKey = "layerCollisions";
 
-int layerNamed(const std::string& name, const std::string& file, const std::string& at) {
-  const std::optional<int> layer = Layers::index(name);
+int layerNamed(const Layers& layers, const std::string& name, const std::string& file,
+               const std::string& at) {
+  const std::optional<int> layer = layers.index(name);
   if (!layer) throw SceneError(file, at, "unknown layer \"" + name + "\"");
   return *layer;
 }
@@ -23,7 +24,8 @@ bool touches(std::uint32_t row, int layer) {
 
 }  // namespace
 
-LayerCollisions LayerCollisions::read(const nlohmann::json& settings, const std::string& file) {
+LayerCollisions LayerCollisions::read(const nlohmann::json& settings, const std::string& file,
+                                      const Layers& layers) {
   LayerCollisions out;
   if (!settings.contains(kKey)) return out;
   const std::string where = std::string("/") + kKey;
@@ -31,18 +33,18 @@ LayerCollisions LayerCollisions::read(const nlohmann::json& settings, const std:
     throw SceneError(file, where, "expected layer names, each with the layers it touches");
   for (const auto& [name, others] : settings[kKey].items()) {
     const std::string at = where + "/" + name;
-    const int layer = layerNamed(name, file, at);
+    const int layer = layerNamed(layers, name, file, at);
     if (!others.is_array()) throw SceneError(file, at, "expected a list of layer names");
     std::uint32_t row = 0;
     for (std::size_t i = 0; i < others.size(); ++i) {
       if (!others[i].is_string())
         throw SceneError(file, at + "/" + std::to_string(i), "expected a layer name");
-      row |= Layers::mask(layerNamed(others[i].get<std::string>(), file, at));
+      row |= Layers::mask(layerNamed(layers, others[i].get<std::string>(), file, at));
     }
     for (const auto& [other, otherRow] : out.rows_)
       if (touches(row, other) != touches(otherRow, layer))
         throw SceneError(file, at,
-                         "\"" + name + "\" and \"" + Layers::name(other) +
+                         "\"" + name + "\" and \"" + layers.name(other) +
                              "\" disagree about touching each other");
     out.rows_.emplace_back(layer, row);
   }

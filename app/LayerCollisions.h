@@ -9,6 +9,7 @@
 
 namespace hc {
 
+class Layers;
 class PhysicsWorld;
 
 // The "layerCollisions" of assets/project.json:
@@ -18,7 +19,8 @@ class PhysicsWorld;
 // each other. A fault throws SceneError naming the place.
 class LayerCollisions {
  public:
-  static LayerCollisions read(const nlohmann::json& settings, const std::string& file);
+  static LayerCollisions read(const nlohmann::json& settings, const std::string& file,
+                              const Layers& layers);
   void apply(PhysicsWorld& physics) const;
 
  private:

@@ -228,9 +228,9 @@ void ScenarioRunner::step(std::uint64_t frames) {
 
 void ScenarioRunner::waitSeconds(double seconds) {
   World& world = game_.world();
-  const double until = world.time().time() + seconds - 1e-7;
+  const double until = world.time().time() + seconds;
   const std::uint64_t maxFrames = longestWaitFrames();
-  for (std::uint64_t i = 0; world.time().time() < until; ++i) {
+  for (std::uint64_t i = 0; !Time::reached(world.time().time(), until); ++i) {
     if (i >= maxFrames) fail("game time stood still (is the time scale 0?)");
     game_.frame(frameStep_);
   }
@@ -434,6 +434,7 @@ void ScenarioRunner::field(bool set, const std::string& rest) {
       return *o;
     }
     const TypeRegistry& registry() const override { return game.registry(); }
+    const Layers& layers() const override { return game.world().layers(); }
   };
   info->set(component, value, SceneContext(game_));
 }

@@ -12,7 +12,6 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Store.h"
 #include "engine/render/WindowHost.h"
-#include "engine/scene/SceneError.h"
 #include "engine/services/OfflineAdsProvider.h"
 
 namespace hc {
@@ -23,7 +22,7 @@ constexpr double kLongestFrame = 0.1;  // a stall (a drag of the window) is not 
 Backends desktopBackends(World& world) {
   Backends b;
   b.platform = std::make_unique<DesktopPlatform>(world.log());
-  b.ads = std::make_unique<OfflineAdsProvider>();
+  b.ads = std::make_unique<OfflineAdsProvider>(world.service<Store>());
   b.audio = SdlAudioBackend::open(world.log());
   if (!b.audio) b.audio = std::make_unique<NullAudioBackend>();  // no sound device: play silently
   return b;
@@ -119,46 +118,38 @@ int runWindow(const Options& options) {
   std::unique_ptr<WindowHost> host = WindowHost::create({}, &why);
   if (!host) return playDemoInstead(options, why);
   const QuitSignals signals;  // in place of the window's own INT and TERM handlers
-  try {
-    GameConfig config = configFrom(options);
-    config.retainLog = false;
-    Game game(config, desktopBackends);
-    DeviceInput& device = game.input().addSource(std::make_unique<DeviceInput>());
-    TouchOverlay& overlay = game.input().addSource(std::make_unique<TouchOverlay>());
-    if (options.touch) overlay.show();
-    if (!game.start(options.scene)) {
-      std::cerr << "housecaper: there is no scene \"" << options.scene << "\"\n";
-      return 1;
+  GameConfig config = configFrom(options);
+  config.retainLog = false;
+  Game game(config, desktopBackends);
+  DeviceInput& device = game.input().addSource(std::make_unique<DeviceInput>());
+  TouchOverlay& overlay = game.input().addSource(std::make_unique<TouchOverlay>());
+  if (options.touch) overlay.show();
+  game.start(options.scene);
+  MouseCapture mouse(*host);
+  WindowTouch touch(*host, overlay);
+  const auto feed = [&](const SDL_Event& e) {
+    if (isGoingToBackground(e)) game.store().flush();
+    mouse.onEvent(e);
+    if (isKeyboardEvent(e) && host->uiWantsKeyboard()) return;
+    touch.onEvent(e);
+    if (isMouseEvent(e) && !mouse.captured() && e.type != SDL_MOUSEBUTTONUP) return;
+    feedSdlEvent(device, e);
+  };
+  int status = 0;
+  while (host->pumpEvents(feed) && !game.platform().quitRequested() && !signals.requested()) {
+    game.frame(std::min(host->frameDelta(), kLongestFrame));
+    mouse.update(game.input(), game.world());
+    touch.update(game.input(), game.world());
+    host->draw(game.world(), touch.toDraw());
+    if (!options.screenshot.empty() &&
+        game.world().time().unscaledTime() >= options.screenshotAfter) {
+      status = host->screenshot(options.screenshot) ? 0 : 1;
+      if (status) std::cerr << "housecaper: could not write " << options.screenshot << "\n";
+      break;
     }
-    MouseCapture mouse(*host);
-    WindowTouch touch(*host, overlay);
-    const auto feed = [&](const SDL_Event& e) {
-      if (isGoingToBackground(e)) game.store().flush();
-      mouse.onEvent(e);
-      if (isKeyboardEvent(e) && host->uiWantsKeyboard()) return;
-      touch.onEvent(e);
-      if (isMouseEvent(e) && !mouse.captured() && e.type != SDL_MOUSEBUTTONUP) return;
-      feedSdlEvent(device, e);
-    };
-    int status = 0;
-    while (host->pumpEvents(feed) && !game.platform().quitRequested() && !signals.requested()) {
-      game.frame(std::min(host->frameDelta(), kLongestFrame));
-      mouse.update(game.input(), game.world());
-      touch.update(game.input(), game.world());
-      host->draw(game.world(), touch.toDraw());
-      if (!options.screenshot.empty() &&
-          game.world().time().unscaledTime() >= options.screenshotAfter) {
-        status = host->screenshot(options.screenshot) ? 0 : 1;
-        if (status) std::cerr << "housecaper: could not write " << options.screenshot << "\n";
-        break;
-      }
-    }
-    game.shutdown();
-    return status;
-  } catch (const SceneError& e) {
-    std::cerr << "housecaper: " << e.what() << "\n";
-    return 1;
   }
+  game.shutdown();
+  return status;
 }
 
 }  // namespace hc

@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,14 +7,9 @@
 #include "app/Runs.h"
 #include "engine/platform/Store.h"
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  const hc::ParseResult parsed = hc::parseCommandLine(args);
-  if (!parsed.options) {
-    std::cerr << "housecaper: " << parsed.error << "\n";
-    return 2;
-  }
-  const hc::Options& options = *parsed.options;
+namespace {
+
+int run(const hc::Options& options) {
   if (options.help) {
     std::cout << hc::usageText();
     return 0;
@@ -23,6 +19,25 @@ int main(int argc, char** argv) {
     if (options.headless) return hc::runHeadless(options);
     return hc::runWindow(options);
   } catch (const hc::StoreInUse& e) {
+    std::cerr << "housecaper: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const hc::ParseResult parsed = hc::parseCommandLine(args);
+  if (!parsed.options) {
+    std::cerr << "housecaper: " << parsed.error << "\n";
+    return 2;
+  }
+  // The one fatal path: whatever stops a run (a scene that does not load, a
+  // type registered twice, a broken project file) ends here.
+  try {
+    return run(*parsed.options);
+  } catch (const std::exception& e) {
     std::cerr << "housecaper: " << e.what() << "\n";
     return 1;
   }

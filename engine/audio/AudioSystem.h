@@ -32,7 +32,6 @@ class AudioSystem final : public System {
   void setPaused(bool paused);
   bool paused() const { return paused_; }
   // Seconds of unpaused real time since the start.
-  double clock() const { return clock_; }
 
   const AudioClips& clips() const { return clips_; }
   AudioBackend& backend() const { return *backend_; }

@@ -7,7 +7,7 @@ namespace hc {
 class Input;
 class TypeRegistry;
 
-// The on-screen control layer of a level (the "Playerthings" object). While
+// The on-screen control layer (one object of the scene carries it). While
 // none is live, Input reads every gameplay axis as 0 and every key and button
 // as up, so hiding the controls stops the player.
 class TouchControls final : public Behaviour {

@@ -115,20 +115,21 @@ nlohmann::json FieldCodec<glm::quat>::encode(const glm::quat& v) {
 namespace {
 constexpr const char* kEveryLayer = "Everything";
 
-int decodeLayer(const nlohmann::json& j) {
+int decodeLayer(const nlohmann::json& j, const Layers& layers) {
   if (j.is_number_integer()) {
     const int layer = j.get<int>();
     if (layer < 0 || layer >= Layers::kCount) throw FieldError("no layer " + std::to_string(layer));
     return layer;
   }
   if (!j.is_string()) throwWrongKind("a layer name", j);
-  const std::optional<int> layer = Layers::index(j.get<std::string>());
+  const std::optional<int> layer = layers.index(j.get<std::string>());
   if (!layer) throw FieldError("no layer \"" + j.get<std::string>() + "\"");
   return *layer;
 }
 }  // namespace
 
-void FieldCodec<LayerMask>::decode(const nlohmann::json& j, LayerMask& out, const DecodeContext&) {
+void FieldCodec<LayerMask>::decode(const nlohmann::json& j, LayerMask& out,
+                                   const DecodeContext& ctx) {
   if (j.is_string() && j.get<std::string>() == kEveryLayer) {
     out.bits = ~0u;
     return;
@@ -137,7 +138,7 @@ void FieldCodec<LayerMask>::decode(const nlohmann::json& j, LayerMask& out, cons
   LayerMask mask{0u};
   for (std::size_t i = 0; i < j.size(); ++i) {
     try {
-      mask.bits |= Layers::mask(decodeLayer(j[i]));
+      mask.bits |= Layers::mask(decodeLayer(j[i], ctx.layers()));
     } catch (const FieldError& e) {
       throw FieldError("element " + std::to_string(i) + ": " + e.what());
     }
@@ -145,12 +146,15 @@ void FieldCodec<LayerMask>::decode(const nlohmann::json& j, LayerMask& out, cons
   out = mask;
 }
 
+// Without a world at hand the game's layers are written by number, which
+// reads back the same.
 nlohmann::json FieldCodec<LayerMask>::encode(const LayerMask& v) {
+  static const Layers engineOnly;
   if (v.bits == ~0u) return kEveryLayer;
   nlohmann::json names = nlohmann::json::array();
   for (int layer = 0; layer < Layers::kCount; ++layer) {
     if (!v.contains(layer)) continue;
-    const std::string& name = Layers::name(layer);
+    const std::string& name = engineOnly.name(layer);
     names.push_back(name.empty() ? nlohmann::json(layer) : nlohmann::json(name));
   }
   return names;

@@ -25,8 +25,8 @@ namespace hc {
 class DecodeContext;
 
 // Names of an enumeration's values, in value order, for scene files:
-//   template <> struct EnumNames<NeighbourAii> {
-//     static constexpr std::array<const char*, 3> names{"PATROL", "CHASE", "ATTACK"};
+//   template <> struct EnumNames<LightType> {
+//     static constexpr std::array<const char*, 3> names{"directional", "point", "spot"};
 //   };
 template <class E>
 struct EnumNames;

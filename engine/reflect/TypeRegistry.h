@@ -13,6 +13,7 @@
 
 #include "engine/reflect/FieldError.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Layers.h"
 #include "engine/runtime/Transform.h"
 
 namespace hc {
@@ -20,17 +21,19 @@ namespace hc {
 class TypeRegistry;
 
 // What a field decoder may ask of the scene being built: objects by path
-// ("A/B", no '@'), and the registry for component type names.
+// ("A/B", no '@'), the registry for component type names, and the layer
+// names of the world the scene is for.
 class DecodeContext {
  public:
   virtual ~DecodeContext() = default;
   // Throws FieldError when nothing, or more than one object, is at the path.
   virtual GameObject& findObject(std::string_view path) const = 0;
   virtual const TypeRegistry& registry() const = 0;
+  virtual const Layers& layers() const = 0;
 };
 
 // For values that may not name other objects (placements, test data):
-// any reference is refused.
+// any reference is refused, and only the engine's own layers have names.
 class NoReferences final : public DecodeContext {
  public:
   explicit NoReferences(const TypeRegistry& registry) : registry_(registry) {}
@@ -38,6 +41,10 @@ class NoReferences final : public DecodeContext {
     throw FieldError("no object can be referred to here (\"" + std::string(path) + "\")");
   }
   const TypeRegistry& registry() const override { return registry_; }
+  const Layers& layers() const override {
+    static const Layers engineOnly;
+    return engineOnly;
+  }
 
  private:
   const TypeRegistry& registry_;

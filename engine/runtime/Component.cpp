@@ -26,10 +26,6 @@ void Component::StartSequence(Sequence sequence) {
   w->sequences().adopt(*this, std::move(sequence), w->time().time());
 }
 
-void Component::StopAllSequences() {
-  if (World* w = owner_->world()) w->sequences().stopAll(*this);
-}
-
 void Component::setEnabledState(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -60,7 +60,6 @@ class Component : public Object {
 
   // Runs the sequence up to its first wait and keeps it until it ends.
   void StartSequence(Sequence sequence);
-  void StopAllSequences();
 
   template <class T>
   T* GetComponent() const;  // defined in GameObject.h

@@ -8,7 +8,7 @@ namespace hc {
 class World;
 
 // Where scenes come from. The scene loader implements it over the scene files;
-// a scene id is a scene name ("GamePlay") or a path to a scene file.
+// a scene id is a scene name ("Kitchen") or a path to a scene file.
 class SceneSource {
  public:
   virtual ~SceneSource() = default;
@@ -28,7 +28,6 @@ class SceneManager {
   // Returns false, after one log line naming it, for a scene that does not exist.
   bool LoadScene(const std::string& sceneId);
   const std::string& activeSceneName() const { return active_; }
-  bool loadPending() const { return pending_.has_value(); }
 
   // Called by the world at the start of a frame.
   void applyPending(World& world);

@@ -8,12 +8,12 @@ namespace hc {
 
 // A timed sequence: a C++20 coroutine that waits in scaled game time.
 //
-//   Sequence GameManager::waitGameOver() {
+//   Sequence Door::closeLater() {
 //     ...steps...
 //     co_await Wait(2.0f);
 //     ...more steps...
 //   }
-//   StartSequence(waitGameOver());
+//   StartSequence(closeLater());
 //
 // Calling the function only makes the sequence; starting it runs it at once up
 // to its first wait. The component that started it owns it, and it ends

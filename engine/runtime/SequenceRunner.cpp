@@ -4,13 +4,9 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Time.h"
 
 namespace hc {
-namespace {
-// Frame steps are summed in floating point; a wait that is due up to this
-// rounding error counts as due, so 120 frames of 1/60 s end a 2 s wait.
-constexpr double kTimeEpsilon = 1e-7;
-}  // namespace
 
 SequenceRunner::~SequenceRunner() {
   for (Entry& e : entries_)
@@ -35,7 +31,8 @@ void SequenceRunner::resumeDue(double now) {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     // Re-index every time: a resumed step may start new sequences and grow the list.
-    if (!entries_[i].handle || entries_[i].wakeAt > now + kTimeEpsilon) continue;
+    // Within rounding counts as due: 120 frames of 1/60 s end a 2 s wait.
+    if (!entries_[i].handle || !Time::reached(now, entries_[i].wakeAt)) continue;
     Sequence::HandleType h = entries_[i].handle;
     running_ = h;
     h.resume();

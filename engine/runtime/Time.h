@@ -10,6 +10,10 @@ namespace hc {
 class Time {
  public:
   static constexpr double kFixedStep = 0.02;  // physics step, scaled seconds
+  // Game times this close count as equal: sums of frame steps carry rounding,
+  // and what falls due "now" must happen this frame, not the next.
+  static constexpr double kEpsilon = 1e-7;
+  static bool reached(double now, double dueAt) { return now + kEpsilon >= dueAt; }
 
   float timeScale() const { return scale_; }
   void setTimeScale(float scale) { scale_ = scale < 0.0f ? 0.0f : scale; }

@@ -5,7 +5,6 @@
 namespace hc {
 namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 5;  // catch-up cap after a long frame
-constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
 World::World() {
@@ -31,7 +30,7 @@ void World::step(double unscaledDelta) {
   physicsAccumulator_ += dt;
   int steps = 0;
   // A step carried over from a capped long frame must not run while time stands still.
-  while (dt > 0.0 && physicsAccumulator_ + kTimeEpsilon >= Time::kFixedStep &&
+  while (dt > 0.0 && Time::reached(physicsAccumulator_, Time::kFixedStep) &&
          steps < kMaxPhysicsStepsPerFrame) {
     for (System* s : systems_) s->fixedUpdate(*this, Time::kFixedStep);
     physicsAccumulator_ -= Time::kFixedStep;
@@ -226,10 +225,10 @@ void World::runUpdatePass() {
 
 void World::runDestroyPass() {
   if (pendingDestroy_.empty()) return;
-  const double now = time_.time() + kTimeEpsilon;
+  const double now = time_.time();
   std::vector<Handle<Object>> due;
   std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
-    if (p.dueAt > now) return false;
+    if (!Time::reached(now, p.dueAt)) return false;
     due.push_back(p.target);
     return true;
   });

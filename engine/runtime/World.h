@@ -14,6 +14,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Handle.h"
+#include "engine/runtime/Layers.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/SceneManager.h"
@@ -25,8 +26,8 @@
 namespace hc {
 
 // The running game: the objects of the current scene and of the kept-alive
-// set, the frame loop's passes, time, random numbers, the log, the systems
-// and the services. One frame:
+// set, the frame loop's passes, time, random numbers, the log, the layer
+// names, the systems and the services. One frame:
 //
 //   pending scene load -> time -> systems' earlyUpdate -> start pass ->
 //   0..n physics steps of 0.02 s -> Update pass -> systems' update ->
@@ -48,6 +49,8 @@ class World {
   Log& log() { return log_; }
   SceneManager& scenes() { return scenes_; }
   SequenceRunner& sequences() { return sequences_; }
+  Layers& layers() { return layers_; }
+  const Layers& layers() const { return layers_; }
 
   // Objects. A new root object is part of the current scene and activates at once.
   GameObject& createObject(std::string name);
@@ -131,6 +134,7 @@ class World {
   Log log_;
   SceneManager scenes_;
   SequenceRunner sequences_;
+  Layers layers_;
   TemplateFactory templateFactory_;
   double physicsAccumulator_ = 0.0;
 

@@ -33,6 +33,7 @@ class BuildContext final : public DecodeContext {
   }
 
   const TypeRegistry& registry() const override { return registry_; }
+  const Layers& layers() const override { return world_.layers(); }
 
   GameObject& findObject(std::string_view path) const override {
     std::string_view rest = path;
@@ -128,7 +129,7 @@ std::unique_ptr<GameObject> SceneBuilder::createObject(const nlohmann::json& j,
   if (j.contains("tag")) object->setTag(readString(j["tag"], file, pointer + "/tag"));
   if (j.contains("layer")) {
     const std::string layer = readString(j["layer"], file, pointer + "/layer");
-    const auto index = Layers::index(layer);
+    const auto index = world_.layers().index(layer);
     if (!index) throw SceneError(file, pointer + "/layer", "unknown layer \"" + layer + "\"");
     object->setLayer(*index);
   }

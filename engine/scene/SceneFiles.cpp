@@ -32,8 +32,9 @@ std::string SceneFiles::load(const std::string& sceneId, World& world) {
   return loaded_.name;
 }
 
-void SceneFiles::check(const std::string& sceneId) const {
+void SceneFiles::check(const std::string& sceneId, const Layers& layers) const {
   World scratch;
+  scratch.layers() = layers;
   SceneDocument doc = SceneDocument::read(fileOf(sceneId));
   const auto roots = SceneBuilder(registry_, scratch).build(doc.objects);
   checkTemplates(doc.templates, roots, scratch);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Layers.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/scene/SceneDocument.h"
 
@@ -19,9 +20,10 @@ class SceneFiles final : public SceneSource {
   bool exists(const std::string& sceneId) const override;
   std::string load(const std::string& sceneId, World& world) override;
 
-  // Reads and builds a scene file without adding it to any world: every
+  // Reads and builds a scene file with the given layer names (the game's;
+  // by default the engine's alone) without adding it to any world: every
   // fault a load would meet is thrown as SceneError.
-  void check(const std::string& sceneId) const;
+  void check(const std::string& sceneId, const Layers& layers = Layers()) const;
   std::filesystem::path fileOf(const std::string& sceneId) const;
 
  private:

@@ -13,8 +13,8 @@ class AdsProvider {
  public:
   virtual ~AdsProvider() = default;
 
-  // The player's answer to the consent question; kept across runs by the
-  // provider.
+  // Consent to the package's advertising, kept across runs by the provider
+  // (the game's facade records an accept at each set-up; it asks no question).
   virtual void recordConsent(bool accept) = 0;
   virtual bool hasConsent() const = 0;
   virtual void initialize() = 0;

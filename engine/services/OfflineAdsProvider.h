@@ -25,7 +25,8 @@ class OfflineAdsProvider final : public AdsProvider, public System {
  public:
   static constexpr double kFirstInterstitialAfter = 60.0;
   static constexpr double kInterstitialGap = 60.0;
-  static constexpr const char* kConsentKey = "adsConsent";  // also read by the game's ads facade
+  // The package's own key in the progress store; nothing of the game reads it.
+  static constexpr const char* kConsentKey = "adsConsent";
 
   enum class Showing { None, Interstitial, Rewarded };
   struct Banner {
@@ -39,7 +40,7 @@ class OfflineAdsProvider final : public AdsProvider, public System {
   void recordConsent(bool accept) override;
   bool hasConsent() const override { return consent_; }
   // Nothing to fetch offline; kept so the game's start-up order is the same.
-  void initialize() override { initialized_ = true; }
+  void initialize() override {}
   void showBanner(BannerPosition position, BannerType type) override;
   void hideBanner() override { banner_.reset(); }
   void showInterstitial(std::function<void()> onClosed = {}) override;
@@ -52,7 +53,6 @@ class OfflineAdsProvider final : public AdsProvider, public System {
   // What the renderer draws.
   Showing showing() const { return current_ ? current_->kind : Showing::None; }
   const std::optional<Banner>& banner() const { return banner_; }
-  bool initialized() const { return initialized_; }
 
   // The panels' close buttons.
   void closeInterstitial() { endEarly(Showing::Interstitial); }
@@ -78,7 +78,6 @@ class OfflineAdsProvider final : public AdsProvider, public System {
 
   Store* store_;
   bool consent_ = false;
-  bool initialized_ = false;
   double now_ = 0.0;
   double interstitialLength_ = 5.0;
   double rewardedLength_ = 3.0;

@@ -23,7 +23,7 @@ TEST(SceneAssets, EveryShippedSceneBuilds) {
     ++scenes;
     const std::string name = entry.path().stem().string();
     try {
-      game.sceneFiles().check(name);
+      game.sceneFiles().check(name, game.world().layers());
     } catch (const SceneError& e) {
       ADD_FAILURE() << e.what();
     }

@@ -69,7 +69,7 @@ TEST_F(ParticleCollisionTest, OnlyTheChosenLayersAndSolidCollidersAreHit) {
     std::function<void()> world;
     bool hits;
   };
-  const int water = *Layers::index("Water");
+  const int water = *Layers().index("Water");
   const Case cases[] = {
       {"every layer by default", {}, {}, true},
       {"floor's layer in the mask",

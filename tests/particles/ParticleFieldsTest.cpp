@@ -19,7 +19,7 @@ struct FieldCase {
 const FieldCase kCases[] = {
     {"collidesWith", R"(["Default", "Water"])",
      [](const ParticleSystem& s) {
-       return s.collidesWith.bits == (Layers::mask(0) | Layers::mask(*Layers::index("Water")));
+       return s.collidesWith.bits == (Layers::mask(0) | Layers::mask(3));
      },
      nullptr},
     {"collidesWith", R"("Everything")",

@@ -12,11 +12,12 @@ bool near(const glm::vec3& a, const glm::vec3& b) {
 }
 
 TEST_F(SceneFixture, ObjectsGetTheirKeysOrTheDefaults) {
+  ASSERT_EQ(world.layers().define(5, "Rooms"), "");  // the game names its own layers
   write("House.json", R"({
     // Placement keys are local to the parent; rotation is Euler degrees.
     "objects": [
       {"name": "Plain"},
-      {"name": "Hall", "tag": "Room", "layer": "Player", "active": false,
+      {"name": "Hall", "tag": "Room", "layer": "Rooms", "active": false,
        "position": [10, 0, 0], "rotation": [0, 90, 0], "scale": [2, 2, 2],
        "children": [
          {"name": "Lamp", "position": [1, 0, 0],
@@ -154,7 +155,7 @@ TEST_F(SceneFixture, SceneManagerLoadsByNameFromTheScenesFolder) {
   world.step(1.0 / 60.0);
   EXPECT_EQ(world.scenes().activeSceneName(), "Menu");
   EXPECT_NE(world.findPath("Title"), nullptr);
-  EXPECT_NO_THROW(files.check("Menu"));
+  EXPECT_NO_THROW(files.check("Menu", world.layers()));
   EXPECT_EQ(world.roots().size(), 1u);  // a check adds nothing
 }
 

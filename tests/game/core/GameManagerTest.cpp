@@ -85,6 +85,34 @@ TEST_F(GameManagerTest, NextLevelAdvancesOnlyBelowTheLastLevel) {
   }
 }
 
+// Next, replay and the main-menu button each ask for an interstitial in the
+// same call; replay plays the same level again through the loading screen.
+TEST_F(GameManagerTest, SceneChangingButtonsRequestAnInterstitial) {
+  struct Case {
+    const char* button;
+    void (GameManager::*press)();
+    int levelAfter;
+    const char* sceneAfter;
+    double settle;  // the main menu follows half a second later
+  };
+  const Case cases[] = {
+      {"next", &GameManager::btn_Next, 5, "LoadingScene", 0.0},
+      {"replay", &GameManager::btn_Replay, 4, "LoadingScene", 0.0},
+      {"main menu", &GameManager::btn_MainMenu, 4, "MainMenu", 0.6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    makeGame();
+    play(4, 4);
+    (flow().*c.press)();
+    EXPECT_EQ(adsCalls("showInterstitial"), 1u);
+    EXPECT_EQ(store().getInt("level", 0), c.levelAfter);
+    seconds(c.settle);
+    frames(1);
+    EXPECT_EQ(world().scenes().activeSceneName(), c.sceneAfter);
+  }
+}
+
 TEST_F(GameManagerTest, FirstEndingWinsInBothOrders) {
   makeGame();
   play(3, 3);
@@ -113,6 +141,8 @@ TEST_F(GameManagerTest, GameOverTwiceShowsOnce) {
   seconds(3);
   EXPECT_EQ(logCount("Game Over Fun"), 1u);
   EXPECT_EQ(adsCalls("showInterstitial"), 1u);
+  EXPECT_TRUE(active("Canvas/pnGameOver"));
+  EXPECT_FALSE(active("Canvas/pnGamePlay"));    // its pause and skip buttons go with it
   EXPECT_EQ(world().time().timeScale(), 1.0f);  // the world keeps running behind the panel
 }
 

@@ -27,7 +27,8 @@ class LevelManagerTest : public GameplayFixture {
   }
   Transform& player() { return world().findPath("Player")->transform(); }
 
-  // A scene with only the level groups, their spawn markers and a player at
+  // A scene with only the level groups, their spawn markers (level N's at
+  // (N, 0, 0), turned N * 10 degrees) and a player with its capsule mover at
   // (7, 1, 7); `settings` are extra LevelManager fields.
   std::string smallLevelScene(const std::string& settings) {
     std::string levels, spawns, groups, markers;
@@ -37,10 +38,12 @@ class LevelManagerTest : public GameplayFixture {
       spawns += sep + "\"@Spawns/S" + std::to_string(level) + "\"";
       groups += ", { \"name\": \"" + group(level) + "\", \"active\": false }";
       markers += sep + "{ \"name\": \"S" + std::to_string(level) + "\", \"position\": [" +
-                 std::to_string(level) + ", 0, 0] }";
+                 std::to_string(level) + ", 0, 0], \"rotation\": [0, " +
+                 std::to_string(level * 10) + ", 0] }";
     }
     const std::string text = R"({ "objects": [
-      { "name": "Player", "tag": "Player", "position": [7, 1, 7] },
+      { "name": "Player", "tag": "Player", "position": [7, 1, 7],
+        "components": [ { "type": "CharacterController" } ] },
       { "name": "Spawns", "children": [)" +
                              markers + R"(] },
       { "name": "Flow", "components": [ { "type": "LevelManager", "Player": "@Player", )" +
@@ -72,6 +75,17 @@ TEST_F(LevelManagerTest, TestModeActivatesItsLevelAndStoresIt) {
   game_.reset();
   makeGame();  // a later run without test mode starts level 12 too
   EXPECT_EQ(Preferences::Instance(world()).Level(), 12);
+}
+
+TEST_F(LevelManagerTest, ThePlayerTakesTheSpawnsPlaceAndFacingDespiteItsMover) {
+  makeGame();
+  store().setInt("level", 9);
+  load(smallLevelScene(R"("respawnPlayer": true)"));
+  frames(2);
+  const Transform& marker = world().findPath("Spawns/S9")->transform();
+  ASSERT_GT(glm::angle(marker.rotation()), 1.0f);  // the marker really turns the player
+  EXPECT_NEAR(glm::distance(player().position(), marker.position()), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::angle(player().rotation() * glm::inverse(marker.rotation())), 0.0f, 1e-3f);
 }
 
 TEST_F(LevelManagerTest, WithoutRespawnThePlayerKeepsItsScenePlace) {

@@ -34,7 +34,7 @@ class SandboxGame : public ::testing::Test {
     config.assetsDir = HC_ASSETS_DIR;
     config.dataDir = dataDir_;
     game_ = std::make_unique<Game>(config, headlessBackends);
-    ASSERT_TRUE(game_->start("Sandbox"));
+    ASSERT_NO_THROW(game_->start("Sandbox"));
     frames(1);  // loads the scene and runs its first frame
   }
   void TearDown() override {
