@@ -5,6 +5,7 @@
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/reflect/BindingTypes.h"
 #include "engine/reflect/RuntimeTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/services/ServicesTypes.h"
@@ -20,6 +21,7 @@ namespace hc {
 const std::vector<TypeModule>& gameModules() {
   static const std::vector<TypeModule> modules = {
       registerRuntimeTypes,     // Transform
+      registerBindingTypes,     // trigger and contact bindings, object switches
       registerUiTypes,          // panels, texts, buttons, input fields
       registerInputTypes,       // the touch-control layer
       registerAnimationTypes,   // Animator

@@ -1,7 +1,11 @@
 #include "engine/reflect/FieldCodec.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/MathUtil.h"
@@ -212,41 +216,55 @@ nlohmann::json encodeReference(const Object* target) {
   return nullptr;
 }
 
-void FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, const DecodeContext& ctx) {
-  if (!j.is_object()) throwWrongKind("a binding {\"target\", \"method\"}", j);
-  for (const auto& [key, value] : j.items())
-    if (key != "target" && key != "method" && key != "arg")
-      throw FieldError("unknown key \"" + key + "\" in a binding");
-  if (!j.contains("target") || !j.contains("method") || !j["method"].is_string())
-    throw FieldError("a binding needs \"target\" and \"method\"");
-  const std::string method = j["method"].get<std::string>();
-  const std::string_view ref = referencePath(j["target"]);
+namespace {
+
+// The shape shared by method and field bindings: an object with `target`
+// and the key naming what is bound (`method`, `field`), and maybe `arg`.
+std::string bindingName(const nlohmann::json& j, const char* key, bool takesArg) {
+  const std::string shape = std::string("a binding {\"target\", \"") + key + "\"}";
+  if (!j.is_object()) throwWrongKind(shape.c_str(), j);
+  for (const auto& [k, value] : j.items())
+    if (k != "target" && k != key && !(takesArg && k == "arg"))
+      throw FieldError("unknown key \"" + k + "\" in a binding");
+  if (!j.contains("target") || !j.contains(key) || !j[key].is_string())
+    throw FieldError(std::string("a binding needs \"target\" and \"") + key + "\"");
+  return j[key].get<std::string>();
+}
+
+// The component a binding names: the one of `#Type`, else the first on the
+// object whose type has the bound member (`has` finds it in a type).
+template <class Member>
+std::pair<Component*, const Member*> bindingTarget(
+    const nlohmann::json& target, const DecodeContext& ctx,
+    const std::function<const Member*(const TypeInfo&)>& has, const std::string& what) {
+  const std::string_view ref = referencePath(target);
   const auto hash = ref.find('#');
   GameObject& object = ctx.findObject(ref.substr(0, hash));
   const TypeRegistry& registry = ctx.registry();
-
-  Binding b;
   if (hash != std::string_view::npos) {
     const std::string typeName(ref.substr(hash + 1));
     const TypeInfo* type = registry.find(typeName);
     if (!type) throw FieldError("unknown component type \"" + typeName + "\" in binding");
     Component* c = registry.componentOn(object, *type);
     if (!c) throw FieldError("\"" + std::string(ref) + "\" refers to no component there");
-    b.method = type->method(method);
-    if (!b.method) throw FieldError(typeName + " has no bindable method \"" + method + "\"");
-    b.target = c;
-  } else {  // no type given: the first component that has the method
-    for (const auto& c : object.components()) {
-      const TypeInfo* type = registry.typeOf(*c);
-      if (type && (b.method = type->method(method))) {
-        b.target = c.get();
-        break;
-      }
-    }
-    if (!b.method)
-      throw FieldError("no component on \"" + std::string(ref) + "\" has a bindable method \"" +
-                       method + "\"");
+    const Member* member = has(*type);
+    if (!member) throw FieldError(typeName + " has no " + what);
+    return {c, member};
   }
+  for (const auto& c : object.components())
+    if (const TypeInfo* type = registry.typeOf(*c))
+      if (const Member* member = has(*type)) return {c.get(), member};
+  throw FieldError("no component on \"" + std::string(ref) + "\" has a " + what);
+}
+
+}  // namespace
+
+void FieldCodec<Binding>::decode(const nlohmann::json& j, Binding& out, const DecodeContext& ctx) {
+  const std::string method = bindingName(j, "method", true);
+  Binding b;
+  std::tie(b.target, b.method) = bindingTarget<MethodInfo>(
+      j["target"], ctx, [&](const TypeInfo& t) { return t.method(method); },
+      "bindable method \"" + method + "\"");
   if (j.contains("arg")) {
     if (b.method->arg == MethodInfo::Arg::None)
       throw FieldError("\"" + method + "\" takes no argument");
@@ -264,6 +282,35 @@ nlohmann::json FieldCodec<Binding>::encode(const Binding& b) {
 
 void Binding::invoke() const {
   if (Component* c = target.get(); c && method) method->invoke(*c, arg);
+}
+
+void FieldCodec<FieldBinding>::decode(const nlohmann::json& j, FieldBinding& out,
+                                      const DecodeContext& ctx) {
+  const std::string name = bindingName(j, "field", false);
+  FieldBinding b;
+  Component* target = nullptr;
+  std::tie(target, b.field) = bindingTarget<FieldInfo>(
+      j["target"], ctx, [&](const TypeInfo& t) { return t.field(name); }, "field \"" + name + "\"");
+  if (!b.field->get(*target).is_number_integer())
+    throw FieldError("\"" + name + "\" is not a whole number");
+  b.field->set(*target, b.field->get(*target), ctx);  // refuses a read-only value
+  b.target = target;
+  b.registry = &ctx.registry();
+  out = b;
+}
+
+nlohmann::json FieldCodec<FieldBinding>::encode(const FieldBinding& b) {
+  return {{"target", encodeReference(b.target.get())}, {"field", b.field ? b.field->name : ""}};
+}
+
+void FieldBinding::add(int amount) const {
+  Component* c = target.get();
+  if (!c || !field || !registry) return;
+  const std::int64_t sum = field->get(*c).get<std::int64_t>() + amount;
+  try {
+    field->set(*c, sum, NoReferences(*registry));
+  } catch (const FieldError&) {  // beyond the field's range: it stays as it is
+  }
 }
 
 }  // namespace hc

@@ -170,4 +170,12 @@ struct FieldCodec<Binding> {
   static nlohmann::json encode(const Binding& b);
 };
 
+// { "target": "@Path#Type", "field": "TimeEnemyHit" }: a whole-number field
+// that scenes may set.
+template <>
+struct FieldCodec<FieldBinding> {
+  static void decode(const nlohmann::json& j, FieldBinding& out, const DecodeContext& ctx);
+  static nlohmann::json encode(const FieldBinding& b);
+};
+
 }  // namespace hc

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/reflect/BindingTypes.h"
 #include "engine/reflect/RuntimeTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
@@ -68,6 +69,7 @@ class SceneFixture : public ::testing::Test {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     registerRuntimeTypes(registry);
+    registerBindingTypes(registry);
     registry.add<Lamp>("Lamp")
         .field("on", &Lamp::on)
         .field("watts", &Lamp::watts)

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/reflect/ContactCounter.h"
 #include "engine/runtime/MathUtil.h"
 #include "engine/scene/SceneError.h"
 #include "tests/scene/SceneFixture.h"
@@ -97,6 +98,22 @@ TEST_F(SceneFixture, FieldsOfEveryKindAreSet) {
   EXPECT_EQ(type.field("partner")->get(lamp), "@Shelf");
   const nlohmann::json tilt = type.field("tilt")->get(lamp);
   EXPECT_NEAR(tilt[0].get<float>(), 90.0f, 1e-3f);
+}
+
+TEST_F(SceneFixture, AFieldBindingCountsInItsFieldAndStopsAtItsRange) {
+  write("Counter.json", R"({"objects": [{"name": "Desk", "components": [
+      {"type": "Plug"}, {"type": "Lamp", "watts": 2147483646},
+      {"type": "ContactCounter", "counter": {"target": "@Desk", "field": "watts"}}]}]})");
+  load("Counter.json");
+  GameObject& desk = *world.findPath("Desk");
+  const FieldBinding& counter = desk.GetComponent<ContactCounter>()->counter;
+  counter.add(1);  // the first component with the field: the Lamp
+  EXPECT_EQ(desk.GetComponent<Lamp>()->watts, 2147483647);
+  counter.add(1);
+  EXPECT_EQ(desk.GetComponent<Lamp>()->watts, 2147483647);
+  EXPECT_EQ(
+      registry.find("ContactCounter")->field("counter")->get(*desk.GetComponent<ContactCounter>()),
+      nlohmann::json({{"target", "@Desk"}, {"field", "watts"}}));
 }
 
 TEST_F(SceneFixture, IncludesAreReadRelativeToTheIncludingFile) {
