@@ -29,8 +29,8 @@ class StoreTest : public testing::Test {
  protected:
   void SetUp() override {
     dir_ =
-        fs::temp_directory_path() /
-        ("hc-store-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::temp_directory_path() / ("hc-store-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
