@@ -55,7 +55,6 @@ class NavigationSystem final : public System, public NavObstacles {
   // they stand and keep their destinations. False, with a warning in the log,
   // when no mesh came out; a mesh built from clamped geometry also warns.
   bool rebuild(World& world);
-  bool hasMesh() const { return mesh_ != nullptr; }
   const NavMesh* mesh() const { return mesh_.get(); }
   const NavMeshSettings& settings() const { return builder_.settings(); }
   int crowdCapacity() const;
@@ -106,7 +105,6 @@ class NavigationSystem final : public System, public NavObstacles {
   std::vector<Member> members_;
   std::vector<Handle<OffMeshLink>> links_;  // link i of the mesh
   std::unordered_map<const Component*, Obstacle> obstacles_;
-  World* world_ = nullptr;  // for warnings about obstacles
 };
 
 }  // namespace hc
