@@ -65,6 +65,12 @@ const std::map<std::string, OptionRule>& optionRules() {
           o.touch = true;
           return std::string();
         }}},
+      {"--frame-stats",
+       {false,
+        [](Options& o, const std::string&) {
+          o.frameStats = true;
+          return std::string();
+        }}},
       {"--scene",
        {true,
         [](Options& o, const std::string& v) {
@@ -161,6 +167,7 @@ std::string usageText() {
   --screenshot FILE   with a window: write a PNG after --after seconds and quit
   --after SECONDS     when to take the screenshot (default 2)
   --touch             with a window: show the on-screen touch controls from the start
+  --frame-stats       with a window: on exit print "frame ms p50 X p90 Y p99 Z"
   --assets DIR        read scenes from DIR instead of the built-in assets folder
   --help              show this text
 

@@ -19,7 +19,8 @@ struct Options {
   std::string scenario;
   std::string screenshot;
   double screenshotAfter = 2.0;
-  bool touch = false;  // window: show the touch controls from the start
+  bool touch = false;       // window: show the touch controls from the start
+  bool frameStats = false;  // window: print frame time percentiles on exit
   std::string assetsDir;
   bool help = false;
 };

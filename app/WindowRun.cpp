@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <string>
 
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
@@ -11,6 +13,7 @@
 #include "engine/input/TouchOverlay.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Store.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/WindowHost.h"
 #include "engine/services/OfflineAdsProvider.h"
 
@@ -111,9 +114,17 @@ int playDemoInstead(const Options& options, const std::string& why) {
   return runScenario(demo);
 }
 
+// How long the first frame took to reach the screen, for the log.
+void logFirstFrame(World& world, std::chrono::steady_clock::time_point started) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - started);
+  world.log().write("first frame drawn after " + std::to_string(ms.count()) + " ms");
+}
+
 }  // namespace
 
 int runWindow(const Options& options) {
+  const auto started = std::chrono::steady_clock::now();
   std::string why;
   std::unique_ptr<WindowHost> host = WindowHost::create({}, &why);
   if (!host) return playDemoInstead(options, why);
@@ -136,11 +147,17 @@ int runWindow(const Options& options) {
     feedSdlEvent(device, e);
   };
   int status = 0;
+  FrameStats stats;
+  bool firstFrame = true;
   while (host->pumpEvents(feed) && !game.platform().quitRequested() && !signals.requested()) {
-    game.frame(std::min(host->frameDelta(), kLongestFrame));
+    const double delta = host->frameDelta();
+    if (!firstFrame) stats.add(delta);  // the first one spans the start-up
+    game.frame(std::min(delta, kLongestFrame));
     mouse.update(game.input(), game.world());
     touch.update(game.input(), game.world());
     host->draw(game.world(), touch.toDraw());
+    if (firstFrame) logFirstFrame(game.world(), started);
+    firstFrame = false;
     if (!options.screenshot.empty() &&
         game.world().time().unscaledTime() >= options.screenshotAfter) {
       status = host->screenshot(options.screenshot) ? 0 : 1;
@@ -149,6 +166,7 @@ int runWindow(const Options& options) {
     }
   }
   game.shutdown();
+  if (options.frameStats) std::cout << stats.summary() << std::endl;
   return status;
 }
 

@@ -4,6 +4,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/render/GlDriver.h"
+
 namespace hc {
 namespace {
 
@@ -25,7 +27,7 @@ void blit(GLuint from, GLuint to, glm::ivec2 size) {
 
 GlFrameTarget::GlFrameTarget() {
   glGetIntegerv(GL_MAX_SAMPLES, &samples_);
-  samples_ = std::clamp(samples_, 0, 4);
+  samples_ = softwareRasterizer() ? 0 : std::clamp(samples_, 0, 4);
 }
 
 GlFrameTarget::~GlFrameTarget() {
@@ -39,7 +41,7 @@ void GlFrameTarget::begin(glm::ivec2 size) {
 }
 
 void GlFrameTarget::finish() {
-  blit(drawFbo_, resolveFbo_, size_);
+  if (drawFbo_ != resolveFbo_) blit(drawFbo_, resolveFbo_, size_);
   blit(resolveFbo_, 0, size_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -53,25 +55,30 @@ std::vector<std::uint8_t> GlFrameTarget::readPixels() const {
   return pixels;
 }
 
+// Without multisampling the frame is drawn straight into the kept buffer,
+// saving a full-frame copy.
 void GlFrameTarget::allocate(glm::ivec2 size) {
   release();
   size_ = size;
-  drawColor_ = makeRenderbuffer(samples_, GL_RGBA8, size);
-  drawDepth_ = makeRenderbuffer(samples_, GL_DEPTH24_STENCIL8, size);
   resolveColor_ = makeRenderbuffer(0, GL_RGBA8, size);
-  glGenFramebuffers(1, &drawFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            drawDepth_);
   glGenFramebuffers(1, &resolveFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+  drawFbo_ = resolveFbo_;
+  if (samples_ > 0) {
+    drawColor_ = makeRenderbuffer(samples_, GL_RGBA8, size);
+    glGenFramebuffers(1, &drawFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColor_);
+  }
+  drawDepth_ = makeRenderbuffer(samples_, GL_DEPTH24_STENCIL8, size);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            drawDepth_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlFrameTarget::release() {
-  const GLuint fbos[] = {drawFbo_, resolveFbo_};
+  const GLuint fbos[] = {resolveFbo_, drawFbo_ != resolveFbo_ ? drawFbo_ : 0u};
   const GLuint rbos[] = {drawColor_, drawDepth_, resolveColor_};
   glDeleteFramebuffers(2, fbos);
   glDeleteRenderbuffers(3, rbos);

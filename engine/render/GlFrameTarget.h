@@ -8,10 +8,10 @@
 
 namespace hc {
 
-// An off-screen, multisampled framebuffer the frame is drawn into. It is
-// resolved into a plain one that keeps the last finished frame, so a
-// screenshot reads exactly what was shown, whatever the swap did to the
-// window's own buffers.
+// An off-screen framebuffer the frame is drawn into, multisampled unless
+// the GL draws in software. It is resolved into a plain one that keeps the
+// last finished frame, so a screenshot reads exactly what was shown,
+// whatever the swap did to the window's own buffers.
 class GlFrameTarget {
  public:
   GlFrameTarget();

@@ -29,9 +29,12 @@ GlMesh::~GlMesh() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::draw() const {
+void GlMesh::bind() const {
   glBindVertexArray(vao_);
-  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlMesh::drawInstanced(GLsizei instances) const {
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, instances);
 }
 
 }  // namespace hc

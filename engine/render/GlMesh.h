@@ -14,7 +14,9 @@ class GlMesh {
   GlMesh(const GlMesh&) = delete;
   GlMesh& operator=(const GlMesh&) = delete;
 
-  void draw() const;
+  // Binds the mesh's vertex array: per-instance attributes are pointed after this.
+  void bind() const;
+  void drawInstanced(GLsizei instances) const;
 
  private:
   GLuint vao_ = 0;

@@ -51,6 +51,11 @@ GlProgram::GlProgram(GlDialect dialect, const std::string& vertexBody,
   throw std::runtime_error(std::string("shader link: ") + log);
 }
 
+void GlProgram::bindBlock(const char* name, GLuint binding) const {
+  const GLuint index = glGetUniformBlockIndex(id_, name);
+  if (index != GL_INVALID_INDEX) glUniformBlockBinding(id_, index, binding);
+}
+
 GlProgram::~GlProgram() {
   glDeleteProgram(id_);
 }

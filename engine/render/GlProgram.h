@@ -19,6 +19,8 @@ class GlProgram {
 
   void use() const { glUseProgram(id_); }
   GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  // Ties the named uniform block to a binding point; a block the program does not use is skipped.
+  void bindBlock(const char* name, GLuint binding) const;
 
  private:
   GLuint id_ = 0;

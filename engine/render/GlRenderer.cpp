@@ -1,101 +1,157 @@
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/GlDriver.h"
 #include "engine/render/SceneShader.h"
+#include "engine/render/SunView.h"
 
 namespace hc {
 namespace {
 
-constexpr glm::vec3 kSkyAmbient{0.42f, 0.46f, 0.54f};
-constexpr glm::vec3 kGroundAmbient{0.24f, 0.22f, 0.2f};
+constexpr GLuint kFrameBinding = 0;
+constexpr GLint kMaterialUnit = 0, kShadowUnit = 1;
+constexpr float kShadowRadius = 14.0f;  // metres around the view that get sun shadows
 
-float viewDepth(const RenderFrame& frame, const DrawItem& item) {
-  return glm::length(glm::vec3(item.model[3]) - frame.eye);
+// kFrameBlock on the CPU side; std140 lays every member out on 16 bytes here.
+struct FrameBlock {
+  glm::mat4 viewProjection;
+  glm::mat4 sunViewProjection;
+  glm::vec4 eye;
+  glm::vec4 skyAmbient, groundAmbient, sunDirection, sunColor, fog;
+  glm::ivec4 pointCount;
+  glm::vec4 pointPosition[RenderFrame::kMaxPointLights];
+  glm::vec4 pointDirection[RenderFrame::kMaxPointLights];
+  glm::vec4 pointColor[RenderFrame::kMaxPointLights];
+};
+
+// A software GL pays for every shadow texel it fills each frame.
+int shadowMapSize() {
+  return softwareRasterizer() ? 1024 : 2048;
+}
+
+void bindFrameBlock(const GlProgram& program) {
+  program.bindBlock("Frame", kFrameBinding);
+}
+
+glm::vec3 viewForward(const glm::mat4& view) {
+  return -glm::vec3(view[0][2], view[1][2], view[2][2]);
 }
 
 }  // namespace
 
 GlRenderer::GlRenderer(GlDialect dialect)
-    : program_(dialect, kSceneVertexShader, kSceneFragmentShader), particles_(dialect) {
-  u_ = {program_.uniform("uModel"),          program_.uniform("uViewProjection"),
-        program_.uniform("uNormalMatrix"),   program_.uniform("uColor"),
-        program_.uniform("uSkyAmbient"),     program_.uniform("uGroundAmbient"),
-        program_.uniform("uSunDirection"),   program_.uniform("uSunColor"),
-        program_.uniform("uPointCount"),     program_.uniform("uPointPosition"),
-        program_.uniform("uPointDirection"), program_.uniform("uPointColor"),
-        program_.uniform("uPointShape")};
+    : program_(dialect, std::string(kFrameBlock) + kInstanceInputs + kSceneVertexShader,
+               std::string(kFrameBlock) + kSceneFragmentShader),
+      shadowProgram_(dialect, std::string(kFrameBlock) + kInstanceInputs + kShadowVertexShader,
+                     kShadowFragmentShader),
+      shadowMap_(shadowMapSize()),
+      particles_(dialect) {
+  bindFrameBlock(program_);
+  bindFrameBlock(shadowProgram_);
+  program_.use();
+  glUniform1i(program_.uniform("uMaterials"), kMaterialUnit);
+  glUniform1i(program_.uniform("uShadow"), kShadowUnit);
+  glGenBuffers(1, &frameBlock_);
 }
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+  glDeleteBuffers(1, &frameBlock_);
+}
 
 void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   const float aspect = viewport.y > 0 ? float(viewport.x) / float(viewport.y) : 1.0f;
   const RenderFrame frame = gatherFrame(world, aspect);
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+
+  const bool shadows = frame.hasCamera && frame.sunShadows && frame.sunColor != glm::vec3(0.0f);
+  const glm::mat4 sunView = sunViewProjection(
+      frame.sunDirection, frame.eye, viewForward(frame.view), kShadowRadius, shadowMap_.size());
+  uploadFrameBlock(frame, shadows ? sunView : glm::mat4(0.0f));
+  if (shadows)
+    drawShadows(buildDrawList(frame.items, sunView,
+                              sunOrigin(frame.sunDirection, frame.eye, kShadowRadius), false));
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, viewport.x, viewport.y);
   glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame.hasCamera) return;
-
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glDisable(GL_SCISSOR_TEST);
-  program_.use();
-  setFrameUniforms(frame);
-
-  // Opaque first; see-through ones after, far to near, without depth writes.
-  std::vector<const DrawItem*> opaque, clear;
-  for (const DrawItem& item : frame.items) (item.color.a < 1.0f ? clear : opaque).push_back(&item);
-  std::sort(clear.begin(), clear.end(), [&](const DrawItem* a, const DrawItem* b) {
-    return viewDepth(frame, *a) > viewDepth(frame, *b);
-  });
-  glDisable(GL_BLEND);
-  drawItems(opaque);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  drawItems(clear);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  drawView(buildDrawList(frame.items, frame.projection * frame.view, frame.eye));
   glBindVertexArray(0);
   particles_.draw(frame);
 }
 
-void GlRenderer::setFrameUniforms(const RenderFrame& frame) const {
-  const glm::mat4 viewProjection = frame.projection * frame.view;
-  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(u_.skyAmbient, 1, glm::value_ptr(kSkyAmbient));
-  glUniform3fv(u_.groundAmbient, 1, glm::value_ptr(kGroundAmbient));
-  glUniform3fv(u_.sunDirection, 1, glm::value_ptr(frame.sunDirection));
-  glUniform3fv(u_.sunColor, 1, glm::value_ptr(frame.sunColor));
-
-  const auto count = static_cast<GLsizei>(frame.pointLights.size());
-  std::vector<glm::vec3> position, direction, color, shape;
-  for (const PointLightData& p : frame.pointLights) {
-    position.push_back(p.position);
-    direction.push_back(p.direction);
-    color.push_back(p.color);
-    shape.push_back({p.range, p.cosOuter, p.cosInner});
+void GlRenderer::uploadFrameBlock(const RenderFrame& frame,
+                                  const glm::mat4& sunViewProjection) const {
+  FrameBlock b{};
+  b.viewProjection = frame.projection * frame.view;
+  b.sunViewProjection = sunViewProjection;
+  b.eye = glm::vec4(frame.eye, sunViewProjection == glm::mat4(0.0f) ? 0.0f : 1.0f);
+  b.skyAmbient = glm::vec4(frame.skyAmbient, 1.0f);
+  b.groundAmbient = glm::vec4(frame.groundAmbient, 1.0f);
+  b.sunDirection = glm::vec4(glm::normalize(frame.sunDirection), 0.0f);
+  b.sunColor = glm::vec4(frame.sunColor, 1.0f);
+  b.fog = glm::vec4(frame.fogColor, frame.fogDensity);
+  const auto count = std::min<std::size_t>(frame.pointLights.size(), RenderFrame::kMaxPointLights);
+  b.pointCount.x = static_cast<int>(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const PointLightData& p = frame.pointLights[i];
+    b.pointPosition[i] = glm::vec4(p.position, p.range);
+    b.pointDirection[i] = glm::vec4(p.direction, p.cosOuter);
+    b.pointColor[i] = glm::vec4(p.color, p.cosInner);
   }
-  glUniform1i(u_.pointCount, count);
-  if (count == 0) return;
-  glUniform3fv(u_.pointPosition, count, glm::value_ptr(position[0]));
-  glUniform3fv(u_.pointDirection, count, glm::value_ptr(direction[0]));
-  glUniform3fv(u_.pointColor, count, glm::value_ptr(color[0]));
-  glUniform3fv(u_.pointShape, count, glm::value_ptr(shape[0]));
+  glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof b, &b, GL_STREAM_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBlock_);
 }
 
-void GlRenderer::drawItems(const std::vector<const DrawItem*>& items) {
-  for (const DrawItem* item : items) {
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item->model));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(item->normalMatrix));
-    glUniform4fv(u_.color, 1, glm::value_ptr(item->color));
-    mesh(item->mesh).draw();
+// Depth only, nudged back against the surfaces shading themselves.
+void GlRenderer::drawShadows(const DrawList& casters) {
+  shadowMap_.begin();
+  shadowProgram_.use();
+  shadowInstances_.upload(casters);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  drawBatches(casters, shadowInstances_, 0, casters.batches.size());
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// Opaque batches, then the see-through ones blended without depth writes.
+void GlRenderer::drawView(const DrawList& list) {
+  program_.use();
+  materials_.bind(GL_TEXTURE0 + kMaterialUnit);
+  shadowMap_.bind(GL_TEXTURE0 + kShadowUnit);
+  viewInstances_.upload(list);
+  drawBatches(list, viewInstances_, 0, list.firstClearBatch);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  drawBatches(list, viewInstances_, list.firstClearBatch, list.batches.size());
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::drawBatches(const DrawList& list, const GlInstances& instances, std::size_t from,
+                             std::size_t to) {
+  for (std::size_t b = from; b < to; ++b) {
+    const DrawBatch& batch = list.batches[b];
+    const GlMesh& m = mesh(batch.mesh);
+    m.bind();
+    instances.point(batch);
+    m.drawInstanced(static_cast<GLsizei>(batch.count));
   }
 }
 

@@ -4,17 +4,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/GlDialect.h"
+#include "engine/render/GlInstances.h"
+#include "engine/render/GlMaterials.h"
 #include "engine/render/GlMesh.h"
 #include "engine/render/GlParticles.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlShadowMap.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
 
 namespace hc {
 
-// Draws the world's live meshes and particles with OpenGL ES 3 class calls into the bound
-// framebuffer. Needs a current GL context from construction to destruction.
+// Draws the world's live meshes and particles with OpenGL ES 3 class calls
+// into the bound framebuffer: the sun's shadow map first, then the view,
+// each as instanced batches of a draw list. Needs a current GL context from
+// construction to destruction.
 class GlRenderer final : public Renderer {
  public:
   explicit GlRenderer(GlDialect dialect);
@@ -23,18 +29,19 @@ class GlRenderer final : public Renderer {
   void render(const World& world, glm::ivec2 viewport) override;
 
  private:
-  struct Uniforms {
-    GLint model, viewProjection, normalMatrix, color;
-    GLint skyAmbient, groundAmbient, sunDirection, sunColor;
-    GLint pointCount, pointPosition, pointDirection, pointColor, pointShape;
-  };
-
-  void setFrameUniforms(const RenderFrame& frame) const;
-  void drawItems(const std::vector<const DrawItem*>& items);
+  void uploadFrameBlock(const RenderFrame& frame, const glm::mat4& sunViewProjection) const;
+  void drawShadows(const DrawList& casters);
+  void drawView(const DrawList& list);
+  void drawBatches(const DrawList& list, const GlInstances& instances, std::size_t from,
+                   std::size_t to);
   const GlMesh& mesh(const MeshKey& key);
 
   GlProgram program_;
-  Uniforms u_{};
+  GlProgram shadowProgram_;
+  GLuint frameBlock_ = 0;
+  GlMaterials materials_;
+  GlShadowMap shadowMap_;
+  GlInstances viewInstances_, shadowInstances_;
   std::vector<std::pair<MeshKey, std::unique_ptr<GlMesh>>> meshes_;  // built on first use
   GlParticles particles_;
 };

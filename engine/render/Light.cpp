@@ -10,7 +10,8 @@ void Light::registerType(TypeRegistry& r) {
       .field("color", &Light::color)
       .field("intensity", &Light::intensity)
       .field("range", &Light::range)
-      .field("spotAngle", &Light::spotAngle);
+      .field("spotAngle", &Light::spotAngle)
+      .field("shadows", &Light::shadows);
 }
 
 }  // namespace hc

@@ -19,7 +19,9 @@ struct EnumNames<LightType> {
 };
 
 // A light at its object's placement. Directional and spot lights shine along
-// the object's forward (-z); point and spot lights fade out at `range`.
+// the object's forward (-z); point and spot lights fade out at `range`. The
+// sun (the first directional light) casts shadows unless `shadows` is off.
+// A lamp or a torch is switched by activating its object.
 class Light : public Behaviour {
  public:
   static void registerType(TypeRegistry& r);
@@ -29,6 +31,7 @@ class Light : public Behaviour {
   float intensity = 1.0f;
   float range = 10.0f;
   float spotAngle = 45.0f;  // full cone, degrees
+  bool shadows = true;
 };
 
 }  // namespace hc

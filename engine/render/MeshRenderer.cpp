@@ -8,7 +8,8 @@ void MeshRenderer::registerType(TypeRegistry& r) {
   r.add<MeshRenderer>("MeshRenderer")
       .field("shape", &MeshRenderer::shape)
       .field("size", &MeshRenderer::size)
-      .field("color", &MeshRenderer::color);
+      .field("color", &MeshRenderer::color)
+      .field("material", &MeshRenderer::material);
 }
 
 }  // namespace hc

@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/reflect/FieldCodec.h"
+#include "engine/render/Material.h"
 #include "engine/runtime/Component.h"
 
 namespace hc {
@@ -19,9 +20,9 @@ struct EnumNames<MeshShape> {
   static constexpr std::array<const char*, 4> names{"box", "cylinder", "sphere", "capsule"};
 };
 
-// A flat-coloured primitive at its object's placement. `size` is the box's
-// extents, or diameter / height / diameter for the round shapes. Switched off,
-// it is not drawn.
+// A primitive at its object's placement, of `color` over its `material`
+// ("plain": the colour alone). `size` is the box's extents, or diameter /
+// height / diameter for the round shapes. Switched off, it is not drawn.
 class MeshRenderer : public Behaviour {
  public:
   static void registerType(TypeRegistry& r);
@@ -29,6 +30,7 @@ class MeshRenderer : public Behaviour {
   MeshShape shape = MeshShape::Box;
   glm::vec3 size{1.0f};
   glm::vec4 color{0.8f, 0.8f, 0.8f, 1.0f};
+  Material material = Material::Plain;
 };
 
 }  // namespace hc

@@ -8,12 +8,17 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/runtime/Transform.h"
 
 namespace hc {
 namespace {
+
+glm::vec3 toLinear(const glm::vec4& srgb) {
+  return glm::pow(glm::vec3(srgb), glm::vec3(2.2f));
+}
 
 // The built mesh and the extra scale that together give the renderer's size.
 std::pair<MeshKey, glm::vec3> meshFor(const MeshRenderer& r) {
@@ -30,17 +35,18 @@ void addItem(RenderFrame& frame, const MeshRenderer& r) {
   const glm::mat4 model = glm::scale(r.transform().localToWorld(), scale);
   const glm::mat3 linear(model);
   if (std::abs(glm::determinant(linear)) < 1e-12f) return;  // flattened to nothing
-  frame.items.push_back({key, model, glm::inverseTranspose(linear), r.color});
+  frame.items.push_back({key, r.material, model, glm::inverseTranspose(linear), r.color});
 }
 
 void addLight(RenderFrame& frame, const Light& light, bool& haveSun) {
-  const glm::vec3 color = glm::vec3(light.color) * light.intensity;
+  const glm::vec3 color = toLinear(light.color) * light.intensity;
   const Transform& t = light.transform();
   if (light.type == LightType::Directional) {
     if (haveSun) return;  // one sun: the first in scene order
     haveSun = true;
     frame.sunDirection = t.forward();
     frame.sunColor = color;
+    frame.sunShadows = light.shadows;
     return;
   }
   if (static_cast<int>(frame.pointLights.size()) >= RenderFrame::kMaxPointLights) return;
@@ -51,6 +57,16 @@ void addLight(RenderFrame& frame, const Light& light, bool& haveSun) {
     p.cosInner = std::cos(half * 0.8f);  // a soft rim on the outer fifth
   }
   frame.pointLights.push_back(p);
+}
+
+void addEnvironment(RenderFrame& frame, const World& world) {
+  const Environment fallback;
+  const std::vector<Environment*> live = liveComponents<Environment>(world);
+  const Environment& e = live.empty() ? fallback : *live.front();
+  frame.skyAmbient = toLinear(e.skyAmbient);
+  frame.groundAmbient = toLinear(e.groundAmbient);
+  frame.fogColor = toLinear(e.fogColor);
+  frame.fogDensity = std::max(e.fogDensity, 0.0f);
 }
 
 // Colour moves from the start to the end colour over each particle's life.
@@ -64,6 +80,10 @@ void addParticles(RenderFrame& frame, const ParticleSystem& system) {
 
 }  // namespace
 
+glm::vec3 MeshKey::halfExtent() const {
+  return {0.5f, shape == MeshShape::Capsule ? std::max(capsuleHeight(), 1.0f) * 0.5f : 0.5f, 0.5f};
+}
+
 RenderFrame gatherFrame(const World& world, float aspect) {
   RenderFrame frame;
   if (const Camera* camera = activeCamera(world)) {
@@ -73,6 +93,7 @@ RenderFrame gatherFrame(const World& world, float aspect) {
     frame.eye = camera->transform().position();
     frame.background = camera->background;
   }
+  addEnvironment(frame, world);
   bool haveSun = false;
   for (const Light* light : liveComponents<Light>(world)) addLight(frame, *light, haveSun);
   for (const MeshRenderer* r : liveComponents<MeshRenderer>(world)) addItem(frame, *r);

@@ -20,11 +20,14 @@ struct MeshKey {
   int capsuleSteps = 0;  // total height in diameters, in steps of kCapsuleStep
   static constexpr float kCapsuleStep = 0.05f;
   float capsuleHeight() const { return capsuleSteps * kCapsuleStep; }
+  // Half the size of the built mesh's bounding box.
+  glm::vec3 halfExtent() const;
   bool operator==(const MeshKey&) const = default;
 };
 
 struct DrawItem {
   MeshKey mesh;
+  Material material = Material::Plain;
   glm::mat4 model{1.0f};
   glm::mat3 normalMatrix{1.0f};
   glm::vec4 color{1.0f};
@@ -40,14 +43,15 @@ struct ParticleSprite {
 struct PointLightData {
   glm::vec3 position{0.0f};
   glm::vec3 direction{0.0f, 0.0f, -1.0f};
-  glm::vec3 color{0.0f};  // already multiplied by intensity
+  glm::vec3 color{0.0f};  // linear, already multiplied by intensity
   float range = 10.0f;
   float cosOuter = -1.0f;  // -1 for a point light: no cone
   float cosInner = -1.0f;
 };
 
 // What one frame shows, gathered from the world without any GL: the active
-// camera's matrices, the lights, every live mesh and every live particle.
+// camera's matrices, the environment, the lights, every live mesh (seen or
+// not: the sun's shadows need those out of view too) and every live particle.
 struct RenderFrame {
   static constexpr int kMaxPointLights = 8;
 
@@ -57,8 +61,16 @@ struct RenderFrame {
   glm::vec3 eye{0.0f};
   glm::vec4 background{0.55f, 0.72f, 0.9f, 1.0f};
 
+  // Light colours are linear (the scene's sRGB colours decoded), lights'
+  // already multiplied by their intensity.
+  glm::vec3 skyAmbient{0.0f};
+  glm::vec3 groundAmbient{0.0f};
+  glm::vec3 fogColor{0.0f};
+  float fogDensity = 0.0f;
+
   glm::vec3 sunDirection{0.0f, -1.0f, 0.0f};  // where the light travels
   glm::vec3 sunColor{0.0f};
+  bool sunShadows = false;
   std::vector<PointLightData> pointLights;  // at most kMaxPointLights
   std::vector<DrawItem> items;
   std::vector<ParticleSprite> particles;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -10,6 +11,7 @@ void registerRenderTypes(TypeRegistry& r) {
   MeshRenderer::registerType(r);
   Camera::registerType(r);
   Light::registerType(r);
+  Environment::registerType(r);
 }
 
 }  // namespace hc

@@ -2,62 +2,119 @@
 
 namespace hc {
 
-// Flat-coloured, lit surfaces: a hemisphere ambient (sky above, floor below),
-// one sun and up to eight point or spot lights. The version line is added
-// by GlProgram; the same bodies compile as GLSL ES 3.00 and GLSL 3.30.
-inline constexpr const char* kSceneVertexShader = R"(
+// The frame's shared values, one uniform block for every scene program;
+// laid out as FrameBlock in GlRenderer.cpp (std140: every member 16-byte
+// aligned). The version line and float precision are added by GlProgram;
+// the same bodies compile as GLSL ES 3.00 and GLSL 3.30.
+inline constexpr const char* kFrameBlock = R"(
+const int kMaxPointLights = 8;
+layout(std140) uniform Frame {
+  mat4 uViewProjection;
+  mat4 uSunViewProjection;
+  vec4 uEye;            // xyz; w: 1 when the sun casts shadows
+  vec4 uSkyAmbient;     // linear colours from here on
+  vec4 uGroundAmbient;
+  vec4 uSunDirection;   // where the light travels
+  vec4 uSunColor;
+  vec4 uFog;            // rgb colour, a density per metre
+  highp ivec4 uPointCount;
+  vec4 uPointPosition[kMaxPointLights];   // xyz, w range
+  vec4 uPointDirection[kMaxPointLights];  // xyz, w cos of the outer cone (-1: none)
+  vec4 uPointColor[kMaxPointLights];      // rgb, w cos of the inner cone
+};
+)";
+
+// One instance per item: its placement, normal matrix, colour and material
+// layer come as per-instance attributes, so a batch of items sharing mesh
+// and material is one draw.
+inline constexpr const char* kInstanceInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in float aLayer;
+)";
+
+// The material is laid on each face from the axis its normal points along,
+// in metres of the object's own size, so a long wall repeats its bricks
+// rather than stretching them.
+inline constexpr const char* kSceneVertexShader = R"(
 out vec3 vWorldPosition;
 out vec3 vNormal;
+out vec3 vTexCoord;
+out vec4 vColor;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vec3 metres = aPosition * vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
+  vec3 a = abs(aNormal);
+  vec2 uv = a.x > a.y && a.x > a.z ? metres.zy : (a.y > a.z ? metres.xz : metres.xy);
+  vTexCoord = vec3(uv, aLayer);
   vWorldPosition = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
+  vColor = vec4(pow(aColor.rgb, vec3(2.2)), aColor.a);
   gl_Position = uViewProjection * world;
 }
 )";
 
+// Lit in linear light: hemisphere ambient, the sun through its shadow map,
+// up to eight point or spot lights, distance fog; written out in sRGB.
 inline constexpr const char* kSceneFragmentShader = R"(
-const int kMaxPointLights = 8;
 in vec3 vWorldPosition;
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform int uPointCount;
-uniform vec3 uPointPosition[kMaxPointLights];
-uniform vec3 uPointDirection[kMaxPointLights];
-uniform vec3 uPointColor[kMaxPointLights];
-uniform vec3 uPointShape[kMaxPointLights];  // range, cos outer, cos inner
+in vec3 vTexCoord;
+in vec4 vColor;
+uniform highp sampler2DArray uMaterials;
+uniform highp sampler2DShadow uShadow;
 out vec4 fragColor;
 
 vec3 pointLight(int i, vec3 n) {
-  vec3 toLight = uPointPosition[i] - vWorldPosition;
+  vec3 toLight = uPointPosition[i].xyz - vWorldPosition;
   float distance = length(toLight);
   vec3 l = toLight / max(distance, 1e-4);
-  float fade = clamp(1.0 - pow(distance / uPointShape[i].x, 2.0), 0.0, 1.0);
+  float fade = clamp(1.0 - pow(distance / uPointPosition[i].w, 2.0), 0.0, 1.0);
   float cone = 1.0;
-  if (uPointShape[i].y > -1.0)
-    cone = smoothstep(uPointShape[i].y, uPointShape[i].z, dot(-l, uPointDirection[i]));
-  return uPointColor[i] * max(dot(n, l), 0.0) * fade * fade * cone;
+  if (uPointDirection[i].w > -1.0)
+    cone = smoothstep(uPointDirection[i].w, uPointColor[i].w, dot(-l, uPointDirection[i].xyz));
+  return uPointColor[i].rgb * max(dot(n, l), 0.0) * fade * fade * cone;
+}
+
+// 1 where the sun reaches, 0 in shadow; lit outside the shadowed region.
+float sunlight(vec3 n) {
+  if (uEye.w < 0.5) return 1.0;
+  vec3 lifted = vWorldPosition + n * 0.03;  // off the surface, against self-shadowing
+  vec4 p = uSunViewProjection * vec4(lifted, 1.0);
+  vec3 c = p.xyz / p.w * 0.5 + 0.5;
+  if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
+  return texture(uShadow, vec3(c.xy, c.z - 0.0015));
 }
 
 void main() {
   vec3 n = normalize(vNormal);
-  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  light += uSunColor * max(dot(n, -uSunDirection), 0.0);
+  vec3 light = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, n.y * 0.5 + 0.5);
+  float facing = dot(n, -uSunDirection.xyz);
+  if (facing > 0.0) light += uSunColor.rgb * facing * sunlight(n);
   for (int i = 0; i < kMaxPointLights; ++i) {
-    if (i >= uPointCount) break;
+    if (i >= uPointCount.x) break;
     light += pointLight(i, n);
   }
-  fragColor = vec4(uColor.rgb * light, uColor.a);
+  vec3 colour = vColor.rgb * texture(uMaterials, vTexCoord).rgb * light;
+  float distance = length(vWorldPosition - uEye.xyz);
+  float clearAir = exp(-pow(uFog.a * distance, 2.0));
+  colour = mix(uFog.rgb, colour, clearAir);
+  fragColor = vec4(pow(colour, vec3(1.0 / 2.2)), vColor.a);
 }
+)";
+
+// The sun's depth pass: only where each caster is.
+inline constexpr const char* kShadowVertexShader = R"(
+void main() {
+  gl_Position = uSunViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* kShadowFragmentShader = R"(
+void main() {}
 )";
 
 }  // namespace hc

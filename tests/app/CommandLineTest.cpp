@@ -8,11 +8,12 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   const ParseResult r = parseCommandLine({"--headless", "--scene", "Sandbox", "--frames", "120",
                                           "--dt", "0.02", "--seed", "7", "--data-dir", "/tmp/x",
-                                          "--log", "--scenario", "a.scenario"});
+                                          "--log", "--scenario", "a.scenario", "--frame-stats"});
   ASSERT_TRUE(r.options) << r.error;
   const Options& o = *r.options;
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.log);
+  EXPECT_TRUE(o.frameStats);
   EXPECT_EQ(o.scene, "Sandbox");
   EXPECT_EQ(o.frames, 120u);
   EXPECT_DOUBLE_EQ(o.dt, 0.02);

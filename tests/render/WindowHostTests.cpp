@@ -222,6 +222,38 @@ TEST_P(WindowHostTest, DrawsParticlesAsDiscsFacingTheCamera) {
   EXPECT_NEAR(corner[2], kSky.b * 255.0f, 2.0f);
 }
 
+// A box held up in the sun throws its shadow on the floor: the floor where
+// the sun's ray through the box lands is darker than the floor beside it.
+TEST_P(WindowHostTest, TheSunCastsABoxsShadowOnTheFloor) {
+  World world;
+  addMesh(world, "Floor", MeshShape::Box, {10, 0.2f, 10}, {0.8f, 0.8f, 0.8f, 1}, {0, -0.1f, 0});
+  addMesh(world, "Box", MeshShape::Box, {1, 1, 1}, {0.8f, 0.8f, 0.8f, 1}, {0, 1.5f, 0});
+  Light& sun = world.createObject("Sun").AddComponent<Light>();
+  sun.transform().setRotation(eulerDegrees({-60, 0, 0}));  // down and towards -z
+  Camera& camera = world.createObject("Camera").AddComponent<Camera>();
+  camera.transform().setPosition({4, 3, -0.87f});
+  camera.transform().lookAt({0, 0, -0.87f});
+  host->pumpEvents();
+  host->draw(world);
+  const std::string path = scratchPath(GetParam() ? "shadow-es.png" : "shadow-core.png");
+  ASSERT_TRUE(host->screenshot(path));
+  Pixels png;
+  png.data = stbi_load(path.c_str(), &png.width, &png.height, nullptr, 4);
+  ASSERT_NE(png.data, nullptr);
+
+  const glm::mat4 viewProjection = camera.projection(float(png.width) / png.height) * camera.view();
+  auto brightness = [&](const glm::vec3& p) {
+    const glm::vec4 clip = viewProjection * glm::vec4(p, 1.0f);
+    const int x = int((clip.x / clip.w + 1.0f) * 0.5f * float(png.width));
+    const int y = int((1.0f - clip.y / clip.w) * 0.5f * float(png.height));
+    const unsigned char* c = png.at(x, y);
+    return c[0] + c[1] + c[2];
+  };
+  const int shadowed = brightness({0, 0, -0.87f});  // 1.5 m below the box along the rays
+  const int lit = brightness({0, 0, 1.2f});
+  EXPECT_LT(shadowed * 10, lit * 7) << "shadowed " << shadowed << ", lit " << lit;
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowHostTest, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "es_first" : "desktop_gl"; });
 

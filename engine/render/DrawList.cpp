@@ -1,0 +1,86 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/render/Frustum.h"
+
+namespace hc {
+namespace {
+
+struct Placed {
+  const DrawItem* item;
+  float distance;
+};
+
+// From `from` to the nearest point of the item's box: a wall beside the eye
+// is near even though its centre is far away.
+float distanceTo(const DrawItem& item, const glm::vec3& from) {
+  const glm::vec3 centre(item.model[3]);
+  const glm::vec3 half = item.mesh.halfExtent();
+  glm::vec3 nearest = centre;
+  for (int axis = 0; axis < 3; ++axis) {
+    const glm::vec3 column(item.model[axis]);
+    const float along = glm::dot(from - centre, column) / glm::dot(column, column);
+    nearest += column * std::clamp(along, -half[axis], half[axis]);
+  }
+  return glm::length(from - nearest);
+}
+
+bool sameBatch(const DrawBatch& batch, const DrawItem& item) {
+  return batch.mesh == item.mesh && batch.material == item.material;
+}
+
+// Groups near-to-far items by mesh and material, keeping that order inside
+// each group and ordering the groups by their first (nearest) item.
+void addOpaque(DrawList& list, const std::vector<Placed>& nearToFar) {
+  std::vector<std::vector<const DrawItem*>> groups;
+  std::vector<DrawBatch> keys;
+  for (const Placed& p : nearToFar) {
+    auto it = std::find_if(keys.begin(), keys.end(),
+                           [&](const DrawBatch& b) { return sameBatch(b, *p.item); });
+    if (it == keys.end()) {
+      keys.push_back({p.item->mesh, p.item->material});
+      groups.emplace_back();
+      it = keys.end() - 1;
+    }
+    groups[static_cast<std::size_t>(it - keys.begin())].push_back(p.item);
+  }
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    list.batches.push_back({keys[g].mesh, keys[g].material, list.items.size(), groups[g].size()});
+    list.items.insert(list.items.end(), groups[g].begin(), groups[g].end());
+  }
+}
+
+void addClear(DrawList& list, const std::vector<Placed>& farToNear) {
+  for (const Placed& p : farToNear) {
+    list.batches.push_back({p.item->mesh, p.item->material, list.items.size(), 1});
+    list.items.push_back(p.item);
+  }
+}
+
+}  // namespace
+
+DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
+                       const glm::vec3& from, bool withClear) {
+  const Frustum frustum(viewProjection);
+  std::vector<Placed> opaque, clear;
+  for (const DrawItem& item : items) {
+    const bool seeThrough = item.color.a < 1.0f;
+    if (seeThrough && !withClear) continue;
+    if (!frustum.touches(item.model, item.mesh.halfExtent())) continue;
+    (seeThrough ? clear : opaque).push_back({&item, distanceTo(item, from)});
+  }
+  const auto nearer = [](const Placed& a, const Placed& b) { return a.distance < b.distance; };
+  std::stable_sort(opaque.begin(), opaque.end(), nearer);
+  std::stable_sort(clear.begin(), clear.end(),
+                   [&](const Placed& a, const Placed& b) { return nearer(b, a); });
+  DrawList list;
+  addOpaque(list, opaque);
+  list.firstClearBatch = list.batches.size();
+  addClear(list, clear);
+  return list;
+}
+
+}  // namespace hc

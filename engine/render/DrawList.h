@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/render/RenderFrame.h"
+
+namespace hc {
+
+// A run of consecutive items of a draw list that share mesh and material,
+// drawn by one instanced call.
+struct DrawBatch {
+  MeshKey mesh;
+  Material material = Material::Plain;
+  std::size_t first = 0;
+  std::size_t count = 0;
+};
+
+// What one view draws and in which order, made without GL. Items outside
+// the view volume are left out. Opaque items come first, front to back so
+// that hidden pixels fail the depth test before they are shaded: grouped by
+// mesh and material, each group in the order of its nearest item, its items
+// near to far. See-through items follow far to near, one a batch, so each
+// blends over what lies behind it.
+struct DrawList {
+  std::vector<const DrawItem*> items;
+  std::vector<DrawBatch> batches;
+  std::size_t firstClearBatch = 0;
+};
+
+// `from` is where distances are measured from: the eye, or for the sun a
+// point far back along its rays. `withClear` false leaves see-through items
+// out (they cast no shadow).
+DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
+                       const glm::vec3& from, bool withClear = true);
+
+}  // namespace hc

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+namespace hc {
+
+// Every material's texture as one layer of a mipmapped sRGB texture array,
+// layer n for Material value n. Made once at start-up; needs a current GL
+// context from construction to destruction.
+class GlMaterials {
+ public:
+  static constexpr int kSize = 256;  // pixels a side, one metre
+
+  GlMaterials();
+  ~GlMaterials();
+  GlMaterials(const GlMaterials&) = delete;
+  GlMaterials& operator=(const GlMaterials&) = delete;
+
+  void bind(GLenum unit) const;
+
+ private:
+  GLuint texture_ = 0;
+};
+
+}  // namespace hc

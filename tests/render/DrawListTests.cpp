@@ -1,0 +1,76 @@
+#include "engine/render/DrawList.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace hc {
+namespace {
+
+DrawItem itemAt(glm::vec3 position, MeshShape shape = MeshShape::Box,
+                Material material = Material::Plain, float alpha = 1.0f) {
+  DrawItem item;
+  item.mesh.shape = shape;
+  item.material = material;
+  item.model = glm::translate(glm::mat4(1.0f), position);
+  item.color.a = alpha;
+  return item;
+}
+
+// An eye at the origin looking down -z, 60 degrees high, square.
+const glm::mat4 kViewProjection =
+    glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 100.0f) *
+    glm::lookAt(glm::vec3(0.0f), glm::vec3(0, 0, -1), glm::vec3(0, 1, 0));
+
+std::vector<std::string> order(const DrawList& list, const std::vector<DrawItem>& items) {
+  std::vector<std::string> names;
+  for (const DrawItem* item : list.items) names.push_back(std::to_string(item - items.data()));
+  return names;
+}
+
+// Behind the eye, beyond the far plane, or well to a side: left out. A long
+// wall whose middle is out of view but whose end reaches in: kept.
+TEST(DrawList, LeavesOutWhatTheViewCannotSee) {
+  std::vector<DrawItem> items = {itemAt({0, 0, 3}), itemAt({0, 0, -200}), itemAt({30, 0, -5}),
+                                 itemAt({0, 0, -5}), itemAt({12, 0, -5})};
+  items[4].model = glm::scale(items[4].model, {20.0f, 1.0f, 1.0f});  // from x 2 to 22
+  const DrawList list = buildDrawList(items, kViewProjection, glm::vec3(0.0f));
+  EXPECT_EQ(order(list, items), (std::vector<std::string>{"3", "4"}));
+}
+
+// Opaque items near to far within a mesh and material, the groups in the
+// order of their nearest item; see-through ones after, far to near, one a batch.
+TEST(DrawList, OpaqueFrontToBackInBatchesThenSeeThroughBackToFront) {
+  const std::vector<DrawItem> items = {
+      itemAt({0, 0, -9}),                                          // 0 plain box, far
+      itemAt({0, 0, -4}, MeshShape::Box, Material::Wood),          // 1 wooden box, near
+      itemAt({1, 0, -3}),                                          // 2 plain box, nearest
+      itemAt({0, 0, -6}, MeshShape::Box, Material::Wood),          // 3 wooden box
+      itemAt({0, 1, -5}, MeshShape::Sphere),                       // 4 plain sphere
+      itemAt({0, 0, -2}, MeshShape::Box, Material::Plain, 0.5f),   // 5 glass, near
+      itemAt({0, 0, -7}, MeshShape::Box, Material::Plain, 0.5f)};  // 6 glass, far
+  const DrawList list = buildDrawList(items, kViewProjection, glm::vec3(0.0f));
+  EXPECT_EQ(order(list, items), (std::vector<std::string>{"2", "0", "1", "3", "4", "6", "5"}));
+  ASSERT_EQ(list.batches.size(), 5u);
+  EXPECT_EQ(list.firstClearBatch, 3u);
+  EXPECT_EQ(list.batches[0].count, 2u);
+  EXPECT_EQ(list.batches[1].material, Material::Wood);
+  EXPECT_EQ(list.batches[1].first, 2u);
+  EXPECT_EQ(list.batches[2].mesh.shape, MeshShape::Sphere);
+  EXPECT_EQ(list.batches[4].first, 6u);
+
+  const DrawList casters = buildDrawList(items, kViewProjection, glm::vec3(0.0f), false);
+  EXPECT_EQ(casters.items.size(), 5u) << "see-through items cast no shadow";
+}
+
+// A wall the eye stands beside counts as near, though its middle is far off.
+TEST(DrawList, DistanceIsToTheNearestPointOfTheItem) {
+  std::vector<DrawItem> items = {itemAt({0, 0, -3}), itemAt({0, 0, -10})};
+  items[1].model = glm::scale(items[1].model, {1.0f, 1.0f, 18.0f});  // z from -19 to -1
+  const DrawList list = buildDrawList(items, kViewProjection, glm::vec3(0.0f));
+  EXPECT_EQ(order(list, items), (std::vector<std::string>{"1", "0"}));
+}
+
+}  // namespace
+}  // namespace hc
