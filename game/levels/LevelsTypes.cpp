@@ -26,6 +26,7 @@ void registerLevelsTypes(TypeRegistry& r) {
   Level9::registerType(r);
   Level9_CutScene1::registerType(r);
   wireTriggerReaches();
+  wireInteractionReaches();
 }
 
 }  // namespace hc

@@ -2,8 +2,11 @@
 
 #include "game/core/TriggerReach.h"
 #include "game/levels/Level2.h"
+#include "game/levels/Level3.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
+#include "game/levels/Level7.h"
+#include "game/player/InteractionReach.h"
 
 namespace hc {
 namespace {
@@ -17,11 +20,19 @@ TriggerReach::Counter counter(std::int32_t Script::*field) {
   };
 }
 
-template <class Script>
-TriggerReach::Object object(Handle<GameObject> Script::*field) {
-  return [field]() -> GameObject* {
+// An object or component that the script in Script's `instance` slot names.
+template <class Script, class T>
+std::function<T*()> object(Handle<T> Script::*field) {
+  return [field]() -> T* {
     Script* script = Script::instance.get();
     return script ? (script->*field).get() : nullptr;
+  };
+}
+
+template <class Script>
+InteractionReach::Operation operation(void (Script::*step)()) {
+  return [step] {
+    if (Script* script = Script::instance.get()) (script->*step)();
   };
 }
 
@@ -33,6 +44,16 @@ void wireTriggerReaches() {
   TriggerReach::level2Num = counter(&Level2_CutScene1::num);
   TriggerReach::level5Levelcomplete = object(&Level5_CutScene1::Levelcomplete);
   TriggerReach::level6LevelCompleteMagicEura = object(&Level6_CutScene1::LevelCompleteMagicEura);
+}
+
+// What the player's items, doors, switch and fire alarm set off; levels 10,
+// 12, 17, 18, 19, 23 and 24 are wired here as their scripts come.
+void wireInteractionReaches() {
+  InteractionReach::level3Levelcomplete = object(&Level3_CutScene1::levelcomplete);
+  InteractionReach::level7LevelCompleteMagicEura =
+      object(&Level7_CutScene1::LevelCompleteMagicEura);
+  InteractionReach::level7SchoolBell = object(&Level7_CutScene1::SchoolBell);
+  InteractionReach::level7EarthQuakke = operation(&Level7_CutScene1::EarthQuakke);
 }
 
 }  // namespace hc
