@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "app/NumberText.h"
 #include "engine/input/Input.h"
@@ -19,12 +20,15 @@
 #include "engine/scene/SceneError.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "game/core/GameManager.h"
 #include "game/core/StoreKeys.h"
 
 namespace hc {
 namespace {
 
-constexpr double kLongestWait = 600.0;  // ten minutes of game time
+constexpr double kLongestWait = 600.0;   // ten minutes of game time
+constexpr double kWalkTimeLimit = 30.0;  // seconds a walk-to may take unless told
+constexpr double kLookTimeLimit = 5.0;   // seconds a look-at may take unless told
 constexpr double kFloatTolerance = 1e-4;
 constexpr std::size_t kLargestScript = 16u << 20;
 constexpr float kLargestAxis = 1000.0f;  // look axes take mouse-sized deltas
@@ -147,8 +151,15 @@ Component& ScenarioRunner::componentAt(const FieldTarget& target, const TypeInfo
   return *component;
 }
 
-ScenarioRunner::ScenarioRunner(Game& game, double frameStep, std::ostream& out, std::ostream& err)
-    : game_(game), frameStep_(frameStep), out_(out), err_(err), touch_(game.input()) {}
+ScenarioRunner::ScenarioRunner(Game& game, double frameStep, std::ostream& out, std::ostream& err,
+                               std::function<void()> stepFrame)
+    : game_(game),
+      frameStep_(frameStep),
+      stepFrame_(stepFrame ? std::move(stepFrame) : [&game, frameStep] { game.frame(frameStep); }),
+      out_(out),
+      err_(err),
+      touch_(game.input()),
+      bot_(game, stepFrame_, frameStep, longestWaitFrames()) {}
 
 int ScenarioRunner::runFile(const std::filesystem::path& script) {
   std::string text;
@@ -198,7 +209,9 @@ void ScenarioRunner::execute(const std::string& line) {
                                              longestWaitFrames()));
   if (verb == "wait")
     return waitSeconds(requireNumber("wait", "a number of seconds", arg(1), 0.0, kLongestWait));
-  if (verb == "hold" || verb == "release" || verb == "press") return inputCommand(verb, arg(1));
+  if (verb == "hold" || verb == "release" || verb == "press") return inputCommand(words);
+  if (verb == "walk-to") return bot_.walkTo(arg(1), secondsWord(words, 2, kWalkTimeLimit));
+  if (verb == "look-at") return bot_.lookAt(arg(1), secondsWord(words, 2, kLookTimeLimit));
   if (verb == "axis") return axisCommand(afterWords(line, 1));
   if (verb == "touch") return touch_.touch(words);
   if (verb == "click") return click(arg(1));
@@ -223,17 +236,20 @@ std::uint64_t ScenarioRunner::longestWaitFrames() const {
 }
 
 void ScenarioRunner::step(std::uint64_t frames) {
-  for (std::uint64_t i = 0; i < frames; ++i) game_.frame(frameStep_);
+  for (std::uint64_t i = 0; i < frames; ++i) stepFrame_();
 }
 
 void ScenarioRunner::waitSeconds(double seconds) {
-  World& world = game_.world();
-  const double until = world.time().time() + seconds;
-  const std::uint64_t maxFrames = longestWaitFrames();
-  for (std::uint64_t i = 0; !Time::reached(world.time().time(), until); ++i) {
-    if (i >= maxFrames) fail("game time stood still (is the time scale 0?)");
-    game_.frame(frameStep_);
-  }
+  playUntil(game_.world(), stepFrame_, seconds, longestWaitFrames(), [] { return false; });
+}
+
+// The optional SECONDS word at `i` of a line, else `otherwise`.
+double ScenarioRunner::secondsWord(const std::vector<std::string>& words, std::size_t i,
+                                   double otherwise) const {
+  if (words.size() > i + 1)
+    fail("\"" + words[0] + "\" takes at most " + std::to_string(i + 1) + " words");
+  if (words.size() <= i) return otherwise;
+  return requireNumber(words[0].c_str(), "a number of seconds", words[i], 0.0, kLongestWait);
 }
 
 void ScenarioRunner::load(const std::string& sceneId) {
@@ -281,13 +297,20 @@ void ScenarioRunner::expectStored(const std::string& key, const std::string& wan
     fail("expected \"" + key + "\"" + range + want + ", it holds " + seen);
 }
 
-void ScenarioRunner::inputCommand(const std::string& verb, const std::string& name) {
-  const auto control = parseInputName(name);
-  if (!control) fail("unknown input \"" + name + "\"");
+// `hold INPUT SECONDS` holds for that long of game time, then lets go.
+void ScenarioRunner::inputCommand(const std::vector<std::string>& words) {
+  const std::string& verb = words[0];
+  if (words.size() < 2) fail("\"" + verb + "\" needs more words");
+  const auto control = parseInputName(words[1]);
+  if (!control) fail("unknown input \"" + words[1] + "\"");
   ScriptedInput& scripted = game_.input().scripted();
-  if (verb == "hold") scripted.hold(*control);
-  if (verb == "release") scripted.release(*control);
-  if (verb == "press") scripted.press(*control);
+  if (verb == "release") return scripted.release(*control);
+  if (verb == "press") return scripted.press(*control);
+  const double seconds = secondsWord(words, 2, -1.0);
+  scripted.hold(*control);
+  if (seconds < 0.0) return;
+  waitSeconds(seconds);
+  scripted.release(*control);
 }
 
 void ScenarioRunner::axisCommand(const std::string& rest) {
@@ -352,9 +375,27 @@ void ScenarioRunner::expect(const std::vector<std::string>& words, const std::st
     expectLog(what, rest);
   } else if (what == "position") {
     expectPosition(rest);
+  } else if (what == "won" || what == "lost") {
+    expectEnding(what);
   } else {
     fail("unknown expectation \"" + what + "\"");
   }
+}
+
+// `won`: the level-complete panel is up; `lost`: the game-over panel is.
+void ScenarioRunner::expectEnding(const std::string& want) const {
+  const GameManager* manager = GameManager::instance.get();
+  if (!manager) fail("expected the level " + want + ", but no level is in play");
+  const auto shown = [](const Handle<GameObject>& panel) {
+    const GameObject* p = panel.get();
+    return p && p->activeInHierarchy();
+  };
+  const bool won = shown(manager->pnLevelComplete), lost = shown(manager->pnGameOver);
+  if (want == "won" ? won : lost) return;
+  const std::string seen = won    ? "the level-complete panel is up"
+                           : lost ? "the game-over panel is up"
+                                  : "neither the level-complete nor the game-over panel is up";
+  fail("expected the level " + want + ", but " + seen);
 }
 
 GameObject& ScenarioRunner::objectAt(const std::string& path) const {

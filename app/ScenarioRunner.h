@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "app/ScenarioTouch.h"
+#include "app/WalkthroughBot.h"
 
 namespace hc {
 
@@ -18,8 +20,11 @@ struct TypeInfo;
 // in docs/scenario.md). Stops at the first failed expectation.
 class ScenarioRunner {
  public:
-  // Reports ("N passed", `say` lines) go to `out`; failures and read errors to `err`.
-  ScenarioRunner(Game& game, double frameStep, std::ostream& out, std::ostream& err);
+  // Reports ("N passed", `say` lines) go to `out`; failures and read errors to
+  // `err`. Frames are played with `stepFrame` (a window host also draws and
+  // keeps to real time there); by default the game just runs a frame.
+  ScenarioRunner(Game& game, double frameStep, std::ostream& out, std::ostream& err,
+                 std::function<void()> stepFrame = {});
 
   // Returns 0 when every line passed, 1 at the first failure (after printing
   // the line number, the line and what was seen), 2 when the file cannot be
@@ -42,7 +47,9 @@ class ScenarioRunner {
   void load(const std::string& sceneId);
   void storeCommand(const std::vector<std::string>& words);
   void expectStored(const std::string& key, const std::string& want);
-  void inputCommand(const std::string& verb, const std::string& name);
+  void inputCommand(const std::vector<std::string>& words);
+  double secondsWord(const std::vector<std::string>& words, std::size_t i, double otherwise) const;
+  void expectEnding(const std::string& want) const;
   void axisCommand(const std::string& rest);
   void click(const std::string& path);
   void expectClickable(const std::string& path, bool want) const;
@@ -57,10 +64,12 @@ class ScenarioRunner {
 
   Game& game_;
   double frameStep_;
+  std::function<void()> stepFrame_;
   std::ostream& out_;
   std::ostream& err_;
   std::filesystem::path baseDir_;
   ScenarioTouch touch_;
+  WalkthroughBot bot_;
   std::size_t markedLine_ = 0;  // log lines before this index are ignored by log expectations
 };
 

@@ -179,9 +179,14 @@ int NavMesh::tileCount() const {
 
 std::optional<NavPoint> NavMesh::nearestPoly(const glm::vec3& p,
                                              const glm::vec3& halfExtents) const {
+  return nearestPoly(p, halfExtents, filter_);
+}
+
+std::optional<NavPoint> NavMesh::nearestPoly(const glm::vec3& p, const glm::vec3& halfExtents,
+                                             const dtQueryFilter& filter) const {
   NavPoint found;
   const dtStatus status =
-      query_->findNearestPoly(&p.x, &halfExtents.x, &filter_, &found.poly, &found.position.x);
+      query_->findNearestPoly(&p.x, &halfExtents.x, &filter, &found.poly, &found.position.x);
   // Detour reports success with no polygon when nothing is in range.
   if (dtStatusFailed(status) || found.poly == 0) return std::nullopt;
   return found;
@@ -194,6 +199,35 @@ std::optional<glm::vec3> NavMesh::nearestPoint(const glm::vec3& p, float searchD
   const auto found = nearestPoly(p, glm::vec3(searchDistance));
   if (!found || glm::distance(found->position, p) > searchDistance) return std::nullopt;
   return found->position;
+}
+
+NavPath NavMesh::path(const glm::vec3& from, const glm::vec3& to, const glm::vec3& halfExtents,
+                      int areaMask) const {
+  constexpr int kMaxPolys = 512;
+  dtQueryFilter filter;
+  configure(filter, areaMask);
+  const auto start = nearestPoly(from, halfExtents, filter);
+  const auto end = nearestPoly(to, halfExtents, filter);
+  if (!start || !end) return {};
+  std::vector<dtPolyRef> polys(kMaxPolys);
+  int polyCount = 0;
+  const dtStatus found =
+      query_->findPath(start->poly, end->poly, &start->position.x, &end->position.x, &filter,
+                       polys.data(), &polyCount, kMaxPolys);
+  if (dtStatusFailed(found) || polyCount == 0) return {};
+  NavPath path;
+  path.complete = polys[polyCount - 1] == end->poly && !dtStatusDetail(found, DT_PARTIAL_RESULT);
+  glm::vec3 goal = end->position;
+  if (!path.complete) query_->closestPointOnPoly(polys[polyCount - 1], &to.x, &goal.x, nullptr);
+  std::vector<glm::vec3> corners(kMaxPolys);
+  int cornerCount = 0;
+  if (dtStatusFailed(query_->findStraightPath(&start->position.x, &goal.x, polys.data(), polyCount,
+                                              &corners[0].x, nullptr, nullptr, &cornerCount,
+                                              kMaxPolys)))
+    return {};
+  corners.resize(static_cast<std::size_t>(cornerCount));
+  path.corners = std::move(corners);
+  return path;
 }
 
 void NavMesh::setLinkUsable(std::size_t link, bool usable) {

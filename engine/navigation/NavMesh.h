@@ -26,6 +26,14 @@ struct NavPoint {
   glm::vec3 position{0.0f};
 };
 
+// The shortest way over the mesh as the corners to walk through, the first
+// where it starts and the last where it ends. Not `complete` when the end
+// cannot be reached: the corners then lead as near to it as the mesh goes.
+struct NavPath {
+  std::vector<glm::vec3> corners;
+  bool complete = false;
+};
+
 // A box that agents walk around, turned about the vertical axis.
 struct NavObstacleBox {
   glm::vec3 center{0.0f};
@@ -68,6 +76,12 @@ class NavMesh {
   // Nearest point on the mesh no farther than `searchDistance` from `p`.
   std::optional<glm::vec3> nearestPoint(const glm::vec3& p, float searchDistance) const;
 
+  // The way from the mesh point nearest `from` to the one nearest `to`, each
+  // looked for within the box of `halfExtents`, over the areas of `areaMask`
+  // (ground is area 0). No corners when either end is off the mesh.
+  NavPath path(const glm::vec3& from, const glm::vec3& to, const glm::vec3& halfExtents,
+               int areaMask = kNavAllAreas) const;
+
   void setLinkUsable(std::size_t link, bool usable);
   bool linkUsable(std::size_t link) const;
 
@@ -87,6 +101,8 @@ class NavMesh {
   static constexpr int kRequestsPerFlush = 8;
 
   void flushIfFull();
+  std::optional<NavPoint> nearestPoly(const glm::vec3& p, const glm::vec3& halfExtents,
+                                      const dtQueryFilter& filter) const;
   // Detour tile data for one cached layer as it is, without obstacles (the
   // cache's own rebuild, which marks them, goes one tile at a time).
   DetourBytes buildTileData(dtCompressedTileRef ref, int& size);

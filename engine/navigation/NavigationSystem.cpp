@@ -134,6 +134,11 @@ std::optional<glm::vec3> NavigationSystem::nearestPoint(glm::vec3 p, float searc
   return mesh_ ? mesh_->nearestPoint(p, searchDistance) : std::nullopt;
 }
 
+NavPath NavigationSystem::path(glm::vec3 from, glm::vec3 to, int areaMask) const {
+  if (!mesh_) return {};
+  return mesh_->path(from, to, glm::vec3(settings().destinationSearchDistance), areaMask);
+}
+
 void NavigationSystem::addObstacle(const Component& owner, const TriangleMesh& shape,
                                    const glm::quat& rotation) {
   Obstacle& obstacle = obstacles_[&owner];

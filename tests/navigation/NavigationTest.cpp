@@ -219,6 +219,44 @@ TEST_F(NavigationTest, NearestPointLooksOnlyWithinTheSearchDistance) {
       0.0f, 0.1f);
 }
 
+struct PathCase {
+  const char* name;
+  glm::vec3 to;
+  int ledgeLinkArea;  // -1: no link
+  int areaMask;
+  bool complete;
+};
+class NavigationPathTest : public NavigationFixture, public ::testing::TestWithParam<PathCase> {};
+
+// A way is planned through the doorway and up the steps; one that cannot be
+// walked ends as near as the mesh goes and says it is not complete.
+TEST_P(NavigationPathTest, CornersLeadToTheEndOrAsNearAsTheMeshGoes) {
+  const PathCase& c = GetParam();
+  if (c.ledgeLinkArea >= 0) addLedgeLink().GetComponent<OffMeshLink>()->area = c.ledgeLinkArea;
+  EXPECT_TRUE(nav.path(kLeftRoom, c.to).corners.empty()) << "no mesh before the scene has loaded";
+  loadScene();
+  const NavPath path = nav.path(kLeftRoom, c.to, c.areaMask);
+  ASSERT_GE(path.corners.size(), 2u);
+  EXPECT_EQ(path.complete, c.complete);
+  EXPECT_LT(glm::distance(path.corners.front(), kLeftRoom), 0.1f);
+  EXPECT_EQ(glm::distance(path.corners.back(), c.to) < 0.2f, c.complete);
+  for (std::size_t i = 1; i < path.corners.size(); ++i) {
+    const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
+    const bool crossesTheWall = (a.x - 6.0f) * (b.x - 6.0f) < 0.0f;
+    if (!crossesTheWall) continue;
+    const float zAtWall = a.z + (b.z - a.z) * (6.0f - a.x) / (b.x - a.x);
+    EXPECT_TRUE(zAtWall > 2.55f && zAtWall < 3.45f) << "through the wall at z " << zAtWall;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    House, NavigationPathTest,
+    ::testing::Values(PathCase{"UpTheSteps", kLanding, -1, kNavAllAreas, true},
+                      PathCase{"LedgeWithoutALink", kLedgeTop, -1, kNavAllAreas, false},
+                      PathCase{"LedgeByItsLink", kLedgeTop, 1, kNavAllAreas, true},
+                      PathCase{"LedgeByAnotherAreasLink", kLedgeTop, 1, navAreaFlag(0), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(NavigationTest, DestinationFarFromTheMeshKeepsThePreviousOne) {
   NavMeshAgent& agent = spawnAgent(kLeftRoom);
   loadScene();

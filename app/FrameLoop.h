@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace hc {
+
+class World;
+
+// Plays frames with `stepFrame` until `done()` holds (asked before each
+// frame) or `seconds` of scaled game time have passed. Returns whether
+// done() held. Throws std::runtime_error after `maxFrames` frames without the
+// time running out: game time stands still (the time scale is 0).
+bool playUntil(World& world, const std::function<void()>& stepFrame, double seconds,
+               std::uint64_t maxFrames, const std::function<bool()>& done);
+
+}  // namespace hc
