@@ -18,13 +18,16 @@ struct SourcedJson {
   std::string pointer;
 };
 
+// Template name -> its object description.
+using SceneTemplates = std::map<std::string, SourcedJson>;
+
 // A scene file with its includes merged: the objects in order and the named
 // templates. Reading checks only the file's shape and its size limits
 // (SceneLimits); objects are checked when built.
 struct SceneDocument {
   std::string name;
   std::vector<SourcedJson> objects;
-  std::map<std::string, SourcedJson> templates;
+  SceneTemplates templates;
   std::vector<std::unique_ptr<const nlohmann::json>>
       files;  // what `objects` and `templates` point into
 

@@ -23,7 +23,7 @@ bool SceneFiles::exists(const std::string& sceneId) const {
 std::string SceneFiles::load(const std::string& sceneId, World& world) {
   SceneDocument doc = SceneDocument::read(fileOf(sceneId));
   std::vector<std::unique_ptr<GameObject>> roots =
-      SceneBuilder(registry_, world).build(doc.objects);
+      SceneBuilder(registry_, world, doc.templates).build(doc.objects);
   checkTemplates(doc.templates, roots, world);
   loaded_ = std::move(doc);
   world.setTemplateFactory(
@@ -36,16 +36,16 @@ void SceneFiles::check(const std::string& sceneId, const Layers& layers) const {
   World scratch;
   scratch.layers() = layers;
   SceneDocument doc = SceneDocument::read(fileOf(sceneId));
-  const auto roots = SceneBuilder(registry_, scratch).build(doc.objects);
+  const auto roots = SceneBuilder(registry_, scratch, doc.templates).build(doc.objects);
   checkTemplates(doc.templates, roots, scratch);
 }
 
-void SceneFiles::checkTemplates(const std::map<std::string, SourcedJson>& templates,
+void SceneFiles::checkTemplates(const SceneTemplates& templates,
                                 const std::vector<std::unique_ptr<GameObject>>& scene,
                                 World& world) const {
   // A template with a fault would only fail when first copied; fail the load instead.
   for (const auto& [name, t] : templates) {
-    SceneBuilder builder(registry_, world);
+    SceneBuilder builder(registry_, world, templates);
     builder.alsoSearch(&scene);
     builder.build({t});
   }
@@ -55,7 +55,7 @@ std::unique_ptr<GameObject> SceneFiles::copyTemplate(std::string_view name, Worl
   auto it = loaded_.templates.find(std::string(name));
   if (it == loaded_.templates.end()) return nullptr;
   try {
-    auto built = SceneBuilder(registry_, world).build({it->second});
+    auto built = SceneBuilder(registry_, world, loaded_.templates).build({it->second});
     return std::move(built.front());
   } catch (const SceneError& e) {  // an object it refers to has gone since the load
     world.log().warning(e.what());

@@ -28,7 +28,7 @@ class SceneFiles final : public SceneSource {
 
  private:
   std::unique_ptr<GameObject> copyTemplate(std::string_view name, World& world) const;
-  void checkTemplates(const std::map<std::string, SourcedJson>& templates,
+  void checkTemplates(const SceneTemplates& templates,
                       const std::vector<std::unique_ptr<GameObject>>& scene, World& world) const;
 
   const TypeRegistry& registry_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationTypes.h"
+#include "engine/animation/AnimatorSwitch.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
@@ -169,6 +170,33 @@ TEST_F(AnimatorTest, SceneDataDeclaresTheGraph) {
     EXPECT_THROW(type.field("transitions")->set(animator, nlohmann::json::parse(bad), ctx),
                  FieldError)
         << bad;
+  }
+}
+
+// A door pair: setting "OpenDoor" on the closed leaf shows the open one,
+// and does it again after the scene closed the door.
+TEST(AnimatorSwitchTest, SwapsTheObjectsEachTimeTheParameterIsSet) {
+  World world;
+  GameObject& door = world.createObject("Door");
+  GameObject& closed = door.addChild(std::make_unique<GameObject>("Closed"));
+  GameObject& open = door.addChild(std::make_unique<GameObject>("Open"));
+  open.SetActive(false);
+  Animator& animator = closed.AddComponent<Animator>();
+  animator.bools = {"OpenDoor"};
+  AnimatorSwitch& swap = closed.AddComponent<AnimatorSwitch>();
+  swap.parameter = "OpenDoor";
+  swap.show = {&open};
+  swap.hide = {&closed};
+  for (int round = 0; round < 2; ++round) {
+    world.step(kFrame);
+    EXPECT_TRUE(closed.activeSelf()) << round;
+    animator.SetBool("OpenDoor", true);
+    world.step(kFrame);
+    EXPECT_FALSE(closed.activeSelf()) << round;
+    EXPECT_TRUE(open.activeSelf()) << round;
+    EXPECT_FALSE(animator.GetBool("OpenDoor")) << round;
+    closed.SetActive(true);  // a level script closes it again
+    open.SetActive(false);
   }
 }
 
