@@ -1,0 +1,1 @@
+set(look_at_bench_DEPS hc_game_player hc_physics)
