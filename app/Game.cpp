@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/services/AdsProvider.h"
 #include "engine/services/Minimap.h"
@@ -74,9 +75,14 @@ void Game::addSystems() {
     return mesh;
   }));
   world_->provide<NavObstacles>(&navigation);
-  world_->addSystem(std::make_unique<AudioSystem>(
+  auto& audio = world_->addSystem(std::make_unique<AudioSystem>(
       std::move(backends_.audio),
       AudioClips::load(config_.assetsDir / AudioClips::kAssetPath, world_->log())));
+  audio.setListenerFinder([](const World& world) -> std::optional<Listener> {
+    const Camera* ears = activeCamera(world);
+    if (!ears) return std::nullopt;
+    return Listener{ears->transform().position(), ears->transform().rotation()};
+  });
 }
 
 void Game::start(const std::string& scene) {

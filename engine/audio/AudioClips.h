@@ -13,10 +13,14 @@ class Log;
 
 // The clips the game knows, from assets/audio/clips.json:
 //
-//   { "clips": { "doorOpen": { "length": 0.8, "frequency": 330 }, ... } }
+//   { "clips": { "doorOpen": { "file": "doorOpen.wav", "bus": "effects" },
+//                "beep": { "length": 0.8, "frequency": 330 }, ... } }
 //
-// Both fields are optional. A name not in the file is still a clip, with the
-// default length and a pitch of its own, so a scene never lacks a sound.
+// Every field is optional. "file" is a WAV next to the list (its length is
+// the recording's); "bus" is "effects" (the default), "music" or "voice", the
+// volume setting the clip follows. A clip without a file, and a name not in
+// the list, is a tone of the default length and a pitch of its own, so a
+// scene never lacks a sound.
 class AudioClips {
  public:
   static constexpr double kDefaultLength = 1.0;

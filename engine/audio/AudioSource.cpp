@@ -19,7 +19,8 @@ void AudioSource::setClip(std::string name) {
 void AudioSource::Play() {
   Stop();
   AudioSystem* a = audio();
-  if (a && !clip.empty()) voice_ = a->play(clip, gameObject(), loop, volume);
+  if (a && !clip.empty())
+    voice_ = a->play(clip, gameObject(), loop, volume, {spatial, minDistance, maxDistance});
 }
 
 void AudioSource::Stop() {
@@ -46,6 +47,9 @@ void AudioSource::registerType(TypeRegistry& r) {
       .field("playOnAwake", &AudioSource::playOnAwake)
       .field("loop", &AudioSource::loop)
       .field("volume", &AudioSource::volume)
+      .field("spatial", &AudioSource::spatial)
+      .field("minDistance", &AudioSource::minDistance)
+      .field("maxDistance", &AudioSource::maxDistance)
       .method("Play", &AudioSource::Play)
       .method("Stop", &AudioSource::Stop);
 }

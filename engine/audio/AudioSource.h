@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundPlacement.h"
 #include "engine/runtime/Component.h"
 
 namespace hc {
@@ -20,6 +21,11 @@ class AudioSource : public Behaviour {
   bool playOnAwake = true;  // plays each time the source comes live
   bool loop = false;
   float volume = 1.0f;
+  // A spatial source is heard from where its object is (see SoundPlacement);
+  // a flat one, like a menu click, the same everywhere.
+  bool spatial = false;
+  float minDistance = 1.0f;
+  float maxDistance = 30.0f;
 
   // A new clip stops the one playing.
   void setClip(std::string name);

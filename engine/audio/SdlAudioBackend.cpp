@@ -18,7 +18,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(Log& log) {
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
-  want.channels = 1;
+  want.channels = 2;
   want.samples = 1024;
   want.callback = &SdlAudioBackend::fill;
   want.userdata = backend.get();
@@ -40,13 +40,19 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 void SdlAudioBackend::fill(void* self, Uint8* stream, int bytes) {
   auto* out = reinterpret_cast<float*>(stream);
-  static_cast<SdlAudioBackend*>(self)->mixer_.mix(out,
-                                                  static_cast<std::size_t>(bytes) / sizeof(float));
+  static_cast<SdlAudioBackend*>(self)->mixer_.mix(
+      out, static_cast<std::size_t>(bytes) / (2 * sizeof(float)));
 }
 
 void SdlAudioBackend::play(const Voice& voice) {
   SDL_LockAudioDevice(device_);
   mixer_.start(voice);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudioBackend::place(VoiceId voice, VoiceGains gains) {
+  SDL_LockAudioDevice(device_);
+  mixer_.place(voice, gains);
   SDL_UnlockAudioDevice(device_);
 }
 

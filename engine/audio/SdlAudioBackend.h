@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/ToneMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace hc {
 
 class Log;
 
-// Sound through SDL2: the mixer's tones on the default output device. The
+// Sound through SDL2: the mixer in stereo on the default output device. The
 // global pause pauses the device, so every voice holds its place.
 class SdlAudioBackend final : public AudioBackend {
  public:
@@ -22,6 +22,7 @@ class SdlAudioBackend final : public AudioBackend {
 
   void play(const Voice& voice) override;
   void stop(const Voice& voice) override;
+  void place(VoiceId voice, VoiceGains gains) override;
   void pauseAll() override { SDL_PauseAudioDevice(device_, 1); }
   void resumeAll() override { SDL_PauseAudioDevice(device_, 0); }
 
@@ -30,7 +31,7 @@ class SdlAudioBackend final : public AudioBackend {
   static void fill(void* self, Uint8* stream, int bytes);
 
   SDL_AudioDeviceID device_ = 0;
-  ToneMixer mixer_;  // shared with SDL's audio thread, under the device lock
+  AudioMixer mixer_;  // shared with SDL's audio thread, under the device lock
 };
 
 }  // namespace hc

@@ -23,7 +23,7 @@ class AudioTest : public testing::Test {
     auto backend = std::make_unique<NullAudioBackend>();
     backend_ = backend.get();
     AudioClips clips;
-    clips.add(AudioClip{"creak", 0.5, 300.0f});
+    clips.add(AudioClip{.name = "creak", .length = 0.5, .frequency = 300.0f});
     audio_ = &world_.addSystem(std::make_unique<AudioSystem>(std::move(backend), clips));
     GameObject& house = world_.createObject("House");
     door_ = &world_.createObject("Door");
