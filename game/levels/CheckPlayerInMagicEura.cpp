@@ -18,7 +18,8 @@ void CheckPlayerInMagicEura::OnTriggerEnter(GameObject& other) {
 
 void CheckPlayerInMagicEura::handOverMedicine() {
   Activate(MedicineForLevel14);
-  if (PlayerInteractions* player = PlayerInteractions::instance.get()) Deactivate(player->HandObject);
+  if (PlayerInteractions* player = PlayerInteractions::instance.get())
+    Deactivate(player->HandObject);
   if (SC_FPSController* hands = SC_FPSController::instance.get()) hands->NoItemPose = true;
   if (Level12_CutScene1* level = Level12_CutScene1::instance.get())
     Activate(level->LevelCompleteMagic);

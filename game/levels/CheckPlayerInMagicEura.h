@@ -10,8 +10,8 @@ namespace hc {
 class TypeRegistry;
 
 // The trigger of level 12's medicine goal. The player arriving there puts
-// the medicine down at the goal (the held one goes, the hands are empty), shows the final goal marker and makes the
-// neighbour chase from anywhere; in any level it then goes, so it acts once.
+// the medicine down at the goal (the held one goes, the hands are empty), shows the final goal
+// marker and makes the neighbour chase from anywhere; in any level it then goes, so it acts once.
 class CheckPlayerInMagicEura : public Behaviour {
  public:
   static void registerType(TypeRegistry& r);

@@ -65,10 +65,10 @@ void wireInteractionReaches() {
   InteractionReach::level7EarthQuakke = operation(&Level7_CutScene1::EarthQuakke);
   InteractionReach::level10Kids = object(&Level10::Kids);
   InteractionReach::level12LevelCompleteMagicEura =
-      object<Level12>(&Level12::LevelCompleteMagicEura);
+      object<Level12, GameObject>(&Level12::LevelCompleteMagicEura);
   InteractionReach::level12MagicEuraLight = object(&Level12_CutScene1::MagicEuraLight);
   InteractionReach::level24LevelCompleteMagicEura =
-      object<Level24_CutScene1>(&Level24_CutScene1::LevelCompleteMagicEura);
+      object<Level24_CutScene1, GameObject>(&Level24_CutScene1::LevelCompleteMagicEura);
 }
 
 }  // namespace hc

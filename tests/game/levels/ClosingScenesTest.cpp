@@ -1,6 +1,7 @@
 #include "game/levels/Level10.h"
 #include "game/levels/Level11.h"
 #include "game/neighbour/NeighbourAi.h"
+#include "game/player/InteractionReach.h"
 #include "tests/game/levels/LevelFixture.h"
 
 namespace hc::test {
@@ -69,6 +70,12 @@ TEST_F(ClosingScenesTest, LevelTenFifthCheckpointSpeaksOnceAndHoldsTheReachAtThr
     EXPECT_EQ(neighbour().current_Chase_Distance, 3.0f);
   }
   EXPECT_EQ(dialogueShown(), "0000");
+}
+
+TEST_F(ClosingScenesTest, LevelTenStoreRoomDoorBringsOutTheKids) {
+  playFrom(10);
+  InteractionReach::activate(InteractionReach::level10Kids);
+  EXPECT_TRUE(active("Level10/Kids"));
 }
 
 TEST_F(ClosingScenesTest, LevelTenGoalPlaysBothClosingScenesAndCompletesOnceHoweverOftenEntered) {

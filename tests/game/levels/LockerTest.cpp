@@ -4,6 +4,7 @@
 #include "game/levels/Level24.h"
 #include "game/levels/LockOpenningScript.h"
 #include "game/neighbour/NeighbourAi.h"
+#include "game/player/InteractionReach.h"
 #include "game/player/SC_FPSController.h"
 #include "tests/game/levels/LevelFixture.h"
 
@@ -192,6 +193,25 @@ TEST_F(LockerTest, TheMedicineGoalActsInLevelTwelveOnlyAndOnce) {
     EXPECT_EQ(NeighbourAi::instance->chase_Distance, c.handsOver ? 2000.0f : 10.0f);
     EXPECT_EQ(NeighbourAi::instance->current_Chase_Distance, c.handsOver ? 2000.0f : 10.0f);
     EXPECT_EQ(dialogueShown(), c.handsOver ? "0010" : "0000");
+  }
+}
+
+TEST_F(LockerTest, TheTorchAndTheMedicineShowTheMarkersOfTheLevelInPlay) {
+  const struct {
+    int level;
+    const InteractionReach::Object* reach;
+    const char* marker;
+  } cases[] = {{12, &InteractionReach::level12LevelCompleteMagicEura, "LevelCompleteMagicEura"},
+               {12, &InteractionReach::level12MagicEuraLight, "MagicEuraLight"},
+               {24, &InteractionReach::level24LevelCompleteMagicEura, "LevelCompleteMagicEura"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marker);
+    loadFamily("locker.json");
+    startLevel(c.level);
+    const std::string marker = groupOf(c.level) + "/" + c.marker;
+    EXPECT_FALSE(active(marker));
+    InteractionReach::activate(*c.reach);
+    EXPECT_TRUE(active(marker));
   }
 }
 
