@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/InputField.h"
 #include "game/core/Dialoges.h"
 #include "game/core/GameManager.h"
 #include "game/core/Preferences.h"
@@ -81,6 +82,13 @@ void LevelScript::closeDoor(const Handle<GameObject>& closed, const Handle<GameO
   show(closed);
 }
 
+void LevelScript::startCameraScene(std::initializer_list<ObjectRef> leaving,
+                                   const Handle<GameObject>& scene, Sequence closing) {
+  for (const Handle<GameObject>& object : leaving) Deactivate(object);
+  Activate(scene);
+  StartSequence(std::move(closing));
+}
+
 void LevelScript::endCameraScene(std::initializer_list<ObjectRef> returning,
                                  const Handle<GameObject>& scene) {
   for (const Handle<GameObject>& object : returning) Activate(object);
@@ -101,6 +109,13 @@ void LevelScript::setNeighbourReach(const Handle<GameObject>& neighbour, float d
 
 void LevelScript::frightenNeighbour() {
   if (NeighbourAi* neighbour = NeighbourAi::instance.get()) neighbour->isEnemyFeelFear = true;
+}
+
+bool LevelScript::readEntry(const Handle<GameObject>& panel, std::string& text) const {
+  if (!IsActiveInScene(panel)) return false;
+  const std::vector<InputField*> fields = panel->GetComponentsInChildren<InputField>();
+  if (!fields.empty()) text = fields.front()->text;
+  return true;
 }
 
 bool LevelScript::firstTimeAtCheckpointGoal(std::int32_t num, std::int32_t& num1) {

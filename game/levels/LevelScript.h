@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "engine/runtime/World.h"
@@ -15,7 +16,9 @@ namespace hc {
 // your level uses (Player, Playerthings, Enemy, Cutscene1, Cutscene1Offtime,
 // num, ...) and call registerInstance() on the first frame (level 1's script
 // when created). Callers reach it through YourClass::instance after checking
-// the current level. A briefing script derives from BriefingScriptOf instead.
+// the current level. A briefing script derives from BriefingScriptOf instead;
+// levels that share their steps derive from LevelScriptOf<YourClass, Shared>
+// with the shared steps in Shared (a LevelScript).
 // Timed steps are coroutines named after what ends them:
 //
 //   void Start() override {
@@ -38,6 +41,10 @@ class LevelScript : public Behaviour {
 
  protected:
   LevelScript() = default;
+
+  // Takes the class's `instance` slot (LevelScriptOf), so that steps shared
+  // by several levels can start a level in full.
+  virtual void registerInstance() = 0;
 
   // The level's two endings, through the level flow controller; the first
   // ending of a level wins and later calls change nothing.
@@ -74,8 +81,12 @@ class LevelScript : public Behaviour {
 
   // The end of a camera scene in its plain form: `returning` come back into
   // play in the order given (player, controls, neighbour...), then the scene
-  // goes. Its start is LevelScriptOf::startCameraScene.
+  // goes. Its start: `leaving` go out of play in the order given (player,
+  // controls, neighbour and the props the scene must not show), the scene
+  // is shown, and then its closing sequence (Cutscene1Off, ...) is started.
   using ObjectRef = std::reference_wrapper<const Handle<GameObject>>;
+  void startCameraScene(std::initializer_list<ObjectRef> leaving, const Handle<GameObject>& scene,
+                        Sequence closing);
   void endCameraScene(std::initializer_list<ObjectRef> returning, const Handle<GameObject>& scene);
 
   // Puts `object` where `marker` stands (position only, it keeps facing its
@@ -97,6 +108,10 @@ class LevelScript : public Behaviour {
   // so that any other write to it lasts one frame at most.
   void checkpointCounter(std::int32_t num, std::int32_t& num1,
                          const std::function<void()>& firstTime = {});
+  // A code or password entry: while `panel` is in play, `text` takes what
+  // the text input in it (on the panel or a child) holds now; true then.
+  bool readEntry(const Handle<GameObject>& panel, std::string& text) const;
+
   // For levels that keep the counter without acting on it: true on the first
   // frame at the goal, which clears the once-flag.
   static bool firstTimeAtCheckpointGoal(std::int32_t num, std::int32_t& num1);
@@ -108,23 +123,18 @@ class LevelScript : public Behaviour {
 
 // The class-wide `instance` slot of one level script class. It keeps the last
 // registered script and is never cleared: a caller checks the level first.
-template <class Derived>
-class LevelScriptOf : public LevelScript {
+template <class Derived, class Shared = LevelScript>
+class LevelScriptOf : public Shared {
  public:
   static inline Handle<Derived> instance;
 
  protected:
-  void registerInstance() { instance = static_cast<Derived*>(this); }
+  void registerInstance() final { instance = static_cast<Derived*>(this); }
 
-  // A camera scene starts: `leaving` go out of play in the order given
-  // (player, controls, neighbour and the props the scene must not show),
-  // the scene is shown, and then its closing sequence (Cutscene1Off, ...)
-  // is started.
-  void startCameraScene(std::initializer_list<ObjectRef> leaving, const Handle<GameObject>& scene,
-                        Sequence (Derived::*off)()) {
-    for (const Handle<GameObject>& object : leaving) Deactivate(object);
-    Activate(scene);
-    StartSequence((static_cast<Derived*>(this)->*off)());
+  using LevelScript::startCameraScene;
+  void startCameraScene(std::initializer_list<LevelScript::ObjectRef> leaving,
+                        const Handle<GameObject>& scene, Sequence (Derived::*off)()) {
+    startCameraScene(leaving, scene, (static_cast<Derived*>(this)->*off)());
   }
 };
 

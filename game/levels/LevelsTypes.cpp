@@ -1,7 +1,15 @@
 #include "game/levels/LevelsTypes.h"
 
+#include "game/levels/CheckPlayerInMagicEura.h"
 #include "game/levels/Level1.h"
+#include "game/levels/Level10.h"
+#include "game/levels/Level11.h"
+#include "game/levels/Level12.h"
+#include "game/levels/Level13.h"
+#include "game/levels/Level15.h"
 #include "game/levels/Level2.h"
+#include "game/levels/Level20.h"
+#include "game/levels/Level24.h"
 #include "game/levels/Level3.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
@@ -9,6 +17,7 @@
 #include "game/levels/Level7.h"
 #include "game/levels/Level8.h"
 #include "game/levels/Level9.h"
+#include "game/levels/LockOpenningScript.h"
 #include "game/levels/TriggerReaches.h"
 
 namespace hc {
@@ -25,6 +34,18 @@ void registerLevelsTypes(TypeRegistry& r) {
   Level8::registerType(r);
   Level9::registerType(r);
   Level9_CutScene1::registerType(r);
+  Level10::registerType(r);
+  Level10_CutScene1::registerType(r);
+  Level11::registerType(r);
+  Level11_CutScene1::registerType(r);
+  Level12::registerType(r);
+  Level12_CutScene1::registerType(r);
+  LockOpenningScript::registerType(r);
+  CheckPlayerInMagicEura::registerType(r);
+  Level13_CutScene1::registerType(r);
+  Level15_CutScene1::registerType(r);
+  Level20_CutScene1::registerType(r);
+  Level24_CutScene1::registerType(r);
   wireTriggerReaches();
   wireInteractionReaches();
 }

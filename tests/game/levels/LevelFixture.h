@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "game/core/Dialoges.h"
 #include "tests/game/core/GameplayFixture.h"
 
@@ -19,8 +22,22 @@ class SwitchRecorder : public Behaviour {
   void OnDisable() override { switches.push_back("-" + gameObject().path()); }
 };
 
+// A SwitchRecorder that also notes whether `light` had gone dark when its
+// object went: "-<path> (dark)" or "-<path> (lit)".
+class DarknessProbe : public Behaviour {
+ public:
+  Handle<Light> light;
+
+  void OnEnable() override { SwitchRecorder::switches.push_back("+" + gameObject().path()); }
+  void OnDisable() override {
+    const bool dark = light && light->color == glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    SwitchRecorder::switches.push_back("-" + gameObject().path() + (dark ? " (dark)" : " (lit)"));
+  }
+};
+
 inline void levelFixtureTypes(TypeRegistry& r) {
   r.add<SwitchRecorder>("SwitchRecorder");
+  r.add<DarknessProbe>("DarknessProbe").field("light", &DarknessProbe::light);
 }
 
 // One family of levels from a small scene of tests/game/levels/scenes: just
@@ -46,6 +63,21 @@ class LevelFixture : public GameplayFixture {
     return (level < 10 ? "Level0" : "Level") + std::to_string(level);
   }
   std::vector<std::string> takeSwitches() { return std::exchange(SwitchRecorder::switches, {}); }
+  // Puts a body where the object at `path` stands and lets the physics see it.
+  void moveInto(const std::string& who, const std::string& path) {
+    world().findPath(who)->transform().setPosition(world().findPath(path)->transform().position());
+    frames(2);
+  }
+  void moveAway(const std::string& who) {
+    world().findPath(who)->transform().setPosition({0, 1, -100});
+    frames(2);
+  }
+  void switchOn(const std::string& path) { world().findPath(path)->SetActive(true); }
+  void press(const std::string& path) { world().findPath(path)->GetComponent<Button>()->Press(); }
+  // The player types: the text field at `path` holds `text` from now on.
+  void type(const std::string& path, const std::string& text) {
+    world().findPath(path)->GetComponent<InputField>()->setText(text);
+  }
   Dialoges& dialogues() { return *Dialoges::instance; }
   std::string dialogueShown() {
     std::string s;

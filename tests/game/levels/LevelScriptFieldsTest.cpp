@@ -11,11 +11,56 @@ using nlohmann::json;
 
 const json kObject = "@Target";
 
+using Fields = std::vector<std::pair<const char*, json>>;
+
+// Levels 12 and 24: the locker's fields with the level's kitchen prop.
+Fields lockerLevelFields(const char* prop) {
+  return {{"Player", kObject},
+          {"Playerthings", kObject},
+          {"Enemy", kObject},
+          {"Cutscene1", kObject},
+          {"HandAnimator", kObject},
+          {"LockAnimator", kObject},
+          {"Cutscene1Offtime", 2.5},
+          {"KitchenOpenRoomDoor", kObject},
+          {"KitchenOpenRoomDoor2", kObject},
+          {"KitchenClosedRoomDoor", kObject},
+          {"LevelUnlockInputField", kObject},
+          {"LevelUnlockInputFieldEnter", kObject},
+          {"LevelCompleteMagicEura", kObject},
+          {"DirectionalLight", kObject},
+          {"Locker", kObject},
+          {prop, kObject},
+          {"PlayerThinhgs", kObject},
+          {"PasswordComplete", kObject},
+          {"PasswordHint1", kObject},
+          {"PasswordHint2", kObject},
+          {"PasswordHint3", kObject},
+          {"PasswordHint4", kObject},
+          {"PasswordHint5", kObject},
+          {"Password", {}},
+          {"letter1", {}},
+          {"letter2", {}},
+          {"letter4", {}},
+          {"letter3", {}},
+          {"letter5", {}}};
+}
+
+// Levels 13, 15 and 20: the main door's opening, then the level's own.
+Fields mainDoorFields(const Fields& own) {
+  Fields fields = {{"Player", kObject},         {"Playerthings", kObject},
+                   {"Enemy", kObject},          {"MainDoor", kObject},
+                   {"Cutscene1", kObject},      {"Cutscene1Offtime", 3.5},
+                   {"ClosedMainDoor", kObject}, {"OpenMainDoor", kObject}};
+  fields.insert(fields.end(), own.begin(), own.end());
+  return fields;
+}
+
 // Each level script's scene fields by name, in declared order, with a value
 // for each; a null value marks a field the scene may read but not set.
 struct ScriptFields {
   const char* type;
-  std::vector<std::pair<const char*, json>> fields;
+  Fields fields;
 };
 
 const std::vector<ScriptFields> kScripts = {
@@ -52,6 +97,64 @@ const std::vector<ScriptFields> kScripts = {
       {"GotoFealFearPointEnemy", kObject},
       {"TimeEnemyHit", 2}}},
     {"Level9_CutScene1", {}},
+    {"Level10",
+     {{"Player", kObject},
+      {"Playerthings", kObject},
+      {"Cutscene1", kObject},
+      {"Cutscene1Offtime", 1.5},
+      {"Cutscene2", kObject},
+      {"Cutscene2Offtime", 2.5},
+      {"Cutscene3", kObject},
+      {"Cutscene3Offtime", 3.5},
+      {"ClosedMainDoor", kObject},
+      {"OpenMainDoor", kObject},
+      {"Kids", kObject}}},
+    {"Level10_CutScene1", {{"num", 4}, {"num1", {}}}},
+    {"Level11",
+     {{"Player", kObject},
+      {"Playerthings", kObject},
+      {"Enemy", kObject},
+      {"StoreRoomInterior", kObject},
+      {"Cutscene1", kObject},
+      {"Cutscene1Offtime", 1.5},
+      {"ClosedLowerRoomDoor", kObject},
+      {"ClosedMainDoor", kObject},
+      {"ClosedLeftUpperRoomDoor", kObject},
+      {"ClosedUpperRightRoomDoor", kObject},
+      {"ClosedUpperMostRightRoomDoor", kObject},
+      {"Cutscene2", kObject},
+      {"Cutscene3", kObject},
+      {"Cutscene4", kObject},
+      {"Cutscene5", kObject},
+      {"Cutscene6", kObject},
+      {"Cutscene2Offtime", 2.5},
+      {"Cutscene3Offtime", 3.5},
+      {"Cutscene4Offtime", 4.5},
+      {"Cutscene5Offtime", 5.5},
+      {"Cutscene6Offtime", 6.5},
+      {"Computer", kObject},
+      {"MagicEuraLight", kObject},
+      {"LevelUnlockInputField", kObject},
+      {"PasswordText", kObject},
+      {"Password", {}}}},
+    {"Level11_CutScene1", {{"Levelcomplete", kObject}}},
+    {"Level12", lockerLevelFields("Fruits")},
+    {"Level12_CutScene1",
+     {{"MedicineWithCup", kObject}, {"MagicEuraLight", kObject}, {"LevelCompleteMagic", kObject}}},
+    {"LockOpenningScript",
+     {{"PlayerThinhgs", kObject},
+      {"HandLock", kObject},
+      {"DoorLock", kObject},
+      {"HandAnimator", kObject},
+      {"num", {}}}},
+    {"CheckPlayerInMagicEura",
+     {{"CameraLockTextBox", kObject}, {"MedicineForLevel14", kObject}, {"num", {}}}},
+    {"Level13_CutScene1", mainDoorFields({{"LevelCompleteMagicEura", kObject}})},
+    {"Level15_CutScene1", mainDoorFields({{"GotoFealFearPointEnemy", kObject},
+                                          {"OpenDoorWithStairs", kObject},
+                                          {"ClosedDoorWithStairs", kObject}})},
+    {"Level20_CutScene1", mainDoorFields({{"LevelCompleteMagicEura", kObject}})},
+    {"Level24_CutScene1", lockerLevelFields("FryPan")},
 };
 
 class LevelScriptFieldsTest : public LevelFixture {
@@ -61,11 +164,13 @@ class LevelScriptFieldsTest : public LevelFixture {
     makeGame({levelFixtureTypes});
     std::filesystem::create_directories(dataDir_);
   }
-  // A scene of a target object and an inactive holder with one component.
+  // A scene of a target object (with a component for each kind of
+  // component field) and an inactive holder with one component.
   std::string writeScene(const json& component) {
-    const json scene = {{"objects",
-                         {{{"name", "Target"}, {"components", {{{"type", "AudioSource"}}}}},
-                          {{"name", "Holder"}, {"active", false}, {"components", {component}}}}}};
+    const json scene = {
+        {"objects",
+         {{{"name", "Target"}, {"components", {{{"type", "AudioSource"}}, {{"type", "Animator"}}}}},
+          {{"name", "Holder"}, {"active", false}, {"components", {component}}}}}};
     const auto file = dataDir_ / "fields.json";
     std::ofstream(file) << scene.dump(2);
     return file.string();
@@ -104,6 +209,8 @@ TEST_F(LevelScriptFieldsTest, AFieldTheScriptLacksIsRefusedWithItsPlace) {
       {"Level1_Cutscene1", "Cutscene3", "Level1_Cutscene1 has no field \"Cutscene3\""},
       {"Level4_CutScene1", "num", "Level4_CutScene1 has no field \"num\""},
       {"Level2_CutScene1", "num1", "this value is read-only"},
+      {"Level24_CutScene1", "Fruits", "Level24_CutScene1 has no field \"Fruits\""},
+      {"Level12", "letter1", "this value is read-only"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);

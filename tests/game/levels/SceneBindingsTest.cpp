@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TriggerBinding.h"
-#include "engine/ui/Button.h"
 #include "game/levels/Level9.h"
 #include "tests/game/levels/LevelFixture.h"
 
@@ -30,7 +29,6 @@ class SceneBindingsTest : public LevelFixture {
     body.GetComponent<Rigidbody>()->setVelocity(glm::vec3(0.0f));  // not the lift's speed
     seconds(1.5);
   }
-  void press(const std::string& path) { world().findPath(path)->GetComponent<Button>()->Press(); }
 };
 
 TEST_F(SceneBindingsTest, AVolumeStartsLevelOnesSecondSceneOnceForThePlayerOnly) {

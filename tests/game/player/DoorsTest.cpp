@@ -21,6 +21,10 @@ class DoorsTest : public HandsFixture {
               InteractionReach::level7LevelCompleteMagicEura};
     savedBell_ = InteractionReach::level7SchoolBell;
     savedQuake_ = InteractionReach::level7EarthQuakke;
+  }
+  // Making the game wires the real scripts, so the stand-ins go in after.
+  void start(int level = 1) {
+    HandsFixture::start(level);
     InteractionReach::level10Kids = recorder("Kids10");
     InteractionReach::level17FryPan = recorder("FryPan17");
     InteractionReach::level23OffMeshLink = recorder("OffMeshLink23");
