@@ -109,4 +109,30 @@ void BM_SceneLoad_4000Props_RawRecastSolo(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneLoad_4000Props_RawRecastSolo)->Unit(benchmark::kMillisecond);
 
+// The game's own gameplay scene: the whole house from its kit of templates,
+// the player, the canvas, the 25 level groups, its navmesh and a frame.
+void BM_SceneLoad_GamePlay(benchmark::State& state) {
+  PropScene scene;
+  for (auto _ : state) {
+    scene.game->world().scenes().LoadScene("GamePlay");
+    scene.game->frame(kFrame);
+  }
+  hc::TriangleMesh mesh;
+  scene.game->world().service<hc::PhysicsWorld>()->collectStaticGeometry(mesh);
+  state.counters["triangles"] = static_cast<double>(mesh.triangleCount());
+}
+BENCHMARK(BM_SceneLoad_GamePlay)->Unit(benchmark::kMillisecond);
+
+// Its navmesh part alone.
+void BM_SceneLoad_GamePlay_NavMesh(benchmark::State& state) {
+  PropScene scene;
+  scene.game->world().scenes().LoadScene("GamePlay");
+  scene.game->frame(kFrame);
+  hc::TriangleMesh geometry;
+  scene.game->world().service<hc::PhysicsWorld>()->collectStaticGeometry(geometry);
+  const hc::NavMeshBuilder builder;
+  for (auto _ : state) benchmark::DoNotOptimize(builder.build(geometry, {}));
+}
+BENCHMARK(BM_SceneLoad_GamePlay_NavMesh)->Unit(benchmark::kMillisecond);
+
 }  // namespace
