@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TriggerBinding.h"
+#include "game/core/ScoreScript.h"
 #include "game/levels/Level9.h"
 #include "tests/game/levels/LevelFixture.h"
 
@@ -71,6 +72,19 @@ TEST_F(SceneBindingsTest, HitsOnTheTargetRaiseLevelNinesCounterAndTheSecondOpens
   EXPECT_EQ(script.TimeEnemyHit, 2);
   EXPECT_TRUE(active("Level09/MainDoor/Open"));
   EXPECT_FALSE(active("Level09/MainDoor/Closed"));
+}
+
+TEST_F(SceneBindingsTest, AVolumeDrawsANewAwardOnEachEntry) {
+  startLevel(1);
+  const ScoreScript& awards = *world().findPath("Awards")->GetComponent<ScoreScript>();
+  for (int entry = 1; entry <= 2; ++entry) {
+    SCOPED_TRACE(entry);
+    const std::int32_t before = awards.score;
+    put("Walker", {10, 1, 30});
+    EXPECT_NE(active("Awards/Cup"), active("Awards/Star"));  // one shown at a time
+    EXPECT_GE(awards.score - before, 100);                   // an award is 100 to 199 coins
+    put("Walker", {5, 1, 30});
+  }
 }
 
 TEST_F(SceneBindingsTest, ButtonsSwitchAnObjectAndOpenTheFourthDialogue) {
