@@ -192,7 +192,10 @@ void PlayerInteractions::removeMinimapIcon(GameObject& target) {
   if (MinimapIcon* icon = target.GetComponent<MinimapIcon>()) icon->RemoveIcon();
 }
 
+// Untagged at once, so that a second press in the half second before it goes
+// cannot take it again (one battery counting twice).
 void PlayerInteractions::destroyTaken(GameObject& target) {
+  target.setTag("Untagged");
   world().destroy(target, kTakenItemLifetime);
 }
 

@@ -13,22 +13,32 @@ namespace {
 // recorders of what the loop asked of them.
 class HandSwapTest : public HandsFixture {
  protected:
-  void SetUp() override {
-    HandsFixture::SetUp();
+  // Making the game wires the hand objects' own components, so the
+  // recorders go in after, and what was wired comes back at the end.
+  void start(int level = 1) {
+    restoreWiring();
+    HandsFixture::start(level);
+    overridden_ = true;
     savedDrop_ = HandObjectFlags::requestDrop;
     savedGun_ = HandObjectFlags::setGunInHand;
     HandObjectFlags::requestDrop = [this](GameObject& hand) { drops.push_back(hand.name()); };
     HandObjectFlags::setGunInHand = [this](GameObject& hand) { guns.push_back(hand.name()); };
   }
   void TearDown() override {
+    restoreWiring();
+    HandsFixture::TearDown();
+  }
+  void restoreWiring() {
+    if (!overridden_) return;
     HandObjectFlags::requestDrop = savedDrop_;
     HandObjectFlags::setGunInHand = savedGun_;
-    HandsFixture::TearDown();
+    overridden_ = false;
   }
 
   std::vector<std::string> drops, guns;
 
  private:
+  bool overridden_ = false;
   std::function<void(GameObject&)> savedDrop_, savedGun_;
 };
 

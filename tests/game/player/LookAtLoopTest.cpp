@@ -173,6 +173,22 @@ TEST_F(LookAtLoopTest, BatteriesCountOnlyAfterATorchAndLightItEverySecondOne) {
   EXPECT_TRUE(shown("HandTorch"));  // batteries are not held
 }
 
+// A taken item stays in the world for half a second; pressing again in that
+// time takes nothing more.
+TEST_F(LookAtLoopTest, ATakenItemCannotBeTakenAgainBeforeItGoes) {
+  start();
+  take("Torch");
+  seconds(1.1);
+  const Handle<GameObject> battery = &take("Battery");
+  frames(1);
+  pressF();
+  EXPECT_EQ(hands().batterycount, 1);
+  EXPECT_FALSE(promptShown());
+  EXPECT_TRUE(battery);
+  seconds(0.5);
+  EXPECT_FALSE(battery);
+}
+
 TEST_F(LookAtLoopTest, PickupFrontGoesBackAfterAMoment) {
   start();
   take("Apple");
