@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it; every argument goes
 # on to the game (see ./run.sh --help). Without a display it says so and plays
-# the headless demo instead.
+# the campaign headless with autoplay instead.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
@@ -12,7 +12,7 @@ game="$here/build/app/housecaper"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]] \
    && [[ " $* " != *" --scenario "* ]] && [[ " $* " != *" --help "* ]]; then
-  echo "No display found: playing the headless autoplay demo instead (it prints what happens)."
-  exec "$game" --scenario "$here/assets/walkthroughs/demo.scenario" --log "$@"
+  echo "No display found: playing the campaign headless with autoplay instead (one line per level)."
+  exec "$game" --autoplay --headless "$@"
 fi
 exec "$game" "$@"

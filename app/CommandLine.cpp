@@ -18,6 +18,9 @@ constexpr double kShortestFrame = 1e-4;
 constexpr double kLongestFrame = 1.0;
 constexpr double kLongestRun = 1e6;  // seconds, about eleven days
 constexpr double kShortestRun = 1e-3;
+constexpr double kSlowestSpeed = 0.1;
+constexpr double kFastestSpeed = 1000.0;
+constexpr int kLastLevel = 25;
 
 // Reads a number option into `out`; returns the refusal or "".
 template <class T>
@@ -70,6 +73,28 @@ const std::map<std::string, OptionRule>& optionRules() {
         [](Options& o, const std::string&) {
           o.frameStats = true;
           return std::string();
+        }}},
+      {"--autoplay",
+       {false,
+        [](Options& o, const std::string&) {
+          o.autoplay = true;
+          return std::string();
+        }}},
+      {"--walkthroughs",
+       {true,
+        [](Options& o, const std::string& v) {
+          o.walkthroughs = v;
+          return std::string();
+        }}},
+      {"--speed",
+       {true,
+        [](Options& o, const std::string& v) {
+          return readNumber("--speed", "a number", v, kSlowestSpeed, kFastestSpeed, o.speed);
+        }}},
+      {"--level",
+       {true,
+        [](Options& o, const std::string& v) {
+          return readNumber("--level", "a level number", v, 1, kLastLevel, o.level);
         }}},
       {"--scene",
        {true,
@@ -169,6 +194,12 @@ std::string usageText() {
   --touch             with a window: show the on-screen touch controls from the start
   --frame-stats       with a window: on exit print "frame ms p50 X p90 Y p99 Z"
   --assets DIR        read scenes from DIR instead of the built-in assets folder
+  --autoplay          play the campaign from the saved level by its walkthroughs, through
+                      the menus, in the window (headless without a display or with
+                      --headless); one line per level; exit 1 unless every level is won
+  --walkthroughs DIR  autoplay: read levelNN.scenario from DIR (default: the assets' walkthroughs)
+  --speed N           autoplay in a window: N times real time, 0.1 to 1000 (default 1)
+  --level N           autoplay: play level N only, stored as the level reached
   --help              show this text
 
 Progress is saved in $HOUSECAPER_DATA_DIR, else $XDG_DATA_HOME/housecaper,

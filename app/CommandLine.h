@@ -22,6 +22,10 @@ struct Options {
   bool touch = false;       // window: show the touch controls from the start
   bool frameStats = false;  // window: print frame time percentiles on exit
   std::string assetsDir;
+  bool autoplay = false;
+  std::string walkthroughs;  // empty: the assets' walkthroughs folder
+  double speed = 1.0;        // autoplay in a window: times real time
+  std::optional<int> level;  // autoplay: just this level
   bool help = false;
 };
 

@@ -123,6 +123,14 @@ LogPattern parseQuoted(const std::string& rest, std::string& remainder) {
   return p;
 }
 
+// Lines that change the game other than through the player's inputs.
+bool isStateCommand(const std::vector<std::string>& words) {
+  const std::string& verb = words[0];
+  const bool storeRead = verb == "store" && words.size() > 1 && words[1] == "expect";
+  return verb == "load" || verb == "load-file" || verb == "set" || verb == "call" ||
+         (verb == "store" && !storeRead);
+}
+
 using FieldTarget = ScenarioRunner::FieldTarget;
 
 FieldTarget parseTarget(const std::string& text, bool wantMember) {
@@ -194,9 +202,16 @@ int ScenarioRunner::runLines(const std::vector<std::string>& lines,
   return 0;
 }
 
+void ScenarioRunner::runLine(const std::string& line) {
+  execute(trim(line));
+}
+
 void ScenarioRunner::execute(const std::string& line) {
   const std::vector<std::string> words = splitWords(line);
+  if (words.empty()) return;
   const std::string& verb = words[0];
+  if (playerInputsOnly_ && isStateCommand(words))
+    fail("a walkthrough plays by player inputs only; \"" + verb + "\" is not one");
   auto arg = [&](std::size_t i) -> const std::string& {
     if (i >= words.size()) fail("\"" + verb + "\" needs more words");
     return words[i];

@@ -32,6 +32,12 @@ class ScenarioRunner {
   int runFile(const std::filesystem::path& script);
   int runLines(const std::vector<std::string>& lines, const std::filesystem::path& baseDir,
                const std::string& label);
+  // Runs one line; throws std::runtime_error with what was seen when it fails.
+  void runLine(const std::string& line);
+  // Walkthroughs play by player inputs only: from now on a line that loads a
+  // scene, writes the store, sets a field, switches an object or calls a
+  // method fails.
+  void playerInputsOnly() { playerInputsOnly_ = true; }
 
  public:
   struct FieldTarget {  // PATH#Type.member
@@ -70,7 +76,8 @@ class ScenarioRunner {
   std::filesystem::path baseDir_;
   ScenarioTouch touch_;
   WalkthroughBot bot_;
-  std::size_t markedLine_ = 0;  // log lines before this index are ignored by log expectations
+  std::size_t markedLine_ = 0;
+  bool playerInputsOnly_ = false;  // log lines before this index are ignored by log expectations
 };
 
 }  // namespace hc

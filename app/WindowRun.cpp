@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <thread>
 
+#include "app/FrameLoop.h"
 #include "app/QuitSignals.h"
 #include "app/Runs.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -106,12 +109,12 @@ bool isMouseEvent(const SDL_Event& e) {
   return e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
 }
 
-int playDemoInstead(const Options& options, const std::string& why) {
-  std::cout << "No display (" << why << "): playing the headless autoplay demo instead.\n";
-  Options demo = options;
-  demo.scenario = (assetsFolder(options.assetsDir) / "walkthroughs" / "demo.scenario").string();
-  demo.log = true;
-  return runScenario(demo);
+// SDL can open a window with no display to show it on; autoplay then plays
+// headless rather than unseen at real speed.
+bool displayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
 }
 
 // How long the first frame took to reach the screen, for the log.
@@ -121,53 +124,134 @@ void logFirstFrame(World& world, std::chrono::steady_clock::time_point started) 
   world.log().write("first frame drawn after " + std::to_string(ms.count()) + " ms");
 }
 
+// The game in its window: devices, mouse look and touch wired to the game,
+// one frame at a time.
+class WindowSession {
+ public:
+  WindowSession(WindowHost& host, const Options& options)
+      : host_(host),
+        game_(windowConfig(options), desktopBackends),
+        mouse_(host),
+        touch_(host, overlay_) {
+    if (options.touch) overlay_.show();
+  }
+  ~WindowSession() { game_.shutdown(); }
+
+  Game& game() { return game_; }
+  // False once the window was closed or the game or a signal asked to quit.
+  bool frame(double dt, bool draw = true) {
+    if (!host_.pumpEvents([this](const SDL_Event& e) { feed(e); }) ||
+        game_.platform().quitRequested() || signals_.requested())
+      return false;
+    game_.frame(dt);
+    mouse_.update(game_.input(), game_.world());
+    touch_.update(game_.input(), game_.world());
+    if (draw) host_.draw(game_.world(), touch_.toDraw());
+    return true;
+  }
+
+ private:
+  static GameConfig windowConfig(const Options& options) {
+    GameConfig config = configFrom(options);
+    config.retainLog = false;
+    return config;
+  }
+  void feed(const SDL_Event& e) {
+    if (isGoingToBackground(e)) game_.store().flush();
+    mouse_.onEvent(e);
+    if (isKeyboardEvent(e) && host_.uiWantsKeyboard()) return;
+    touch_.onEvent(e);
+    if (isMouseEvent(e) && !mouse_.captured() && e.type != SDL_MOUSEBUTTONUP) return;
+    feedSdlEvent(device_, e);
+  }
+
+  const QuitSignals signals_;  // in place of the window's own INT and TERM handlers
+  WindowHost& host_;
+  Game game_;
+  DeviceInput& device_ = game_.input().addSource(std::make_unique<DeviceInput>());
+  TouchOverlay& overlay_ = game_.input().addSource(std::make_unique<TouchOverlay>());
+  MouseCapture mouse_;
+  WindowTouch touch_;
+};
+
+// Frames of a fixed step kept to `speed` times real time: it waits when
+// ahead, and when drawing cannot keep up it skips drawing some frames (but
+// shows one at least every tenth of a second) rather than fall behind.
+class RealTimePacer {
+ public:
+  RealTimePacer(double frameStep, double speed)
+      : frameStep_(std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(frameStep / speed))) {}
+
+  bool shouldDraw() const {
+    const auto now = Clock::now();
+    return now <= due_ || now - drawn_ >= kLongestUndrawn;
+  }
+  void frameDone(bool drew) {
+    const auto now = Clock::now();
+    if (drew) drawn_ = now;
+    due_ += frameStep_;
+    if (due_ > now) std::this_thread::sleep_until(due_);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kLongestUndrawn = std::chrono::milliseconds(100);
+  Clock::duration frameStep_;
+  Clock::time_point due_ = Clock::now();
+  Clock::time_point drawn_ = Clock::now();
+};
+
 }  // namespace
 
 int runWindow(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   std::string why;
   std::unique_ptr<WindowHost> host = WindowHost::create({}, &why);
-  if (!host) return playDemoInstead(options, why);
-  const QuitSignals signals;  // in place of the window's own INT and TERM handlers
-  GameConfig config = configFrom(options);
-  config.retainLog = false;
-  Game game(config, desktopBackends);
-  DeviceInput& device = game.input().addSource(std::make_unique<DeviceInput>());
-  TouchOverlay& overlay = game.input().addSource(std::make_unique<TouchOverlay>());
-  if (options.touch) overlay.show();
-  game.start(options.scene);
-  MouseCapture mouse(*host);
-  WindowTouch touch(*host, overlay);
-  const auto feed = [&](const SDL_Event& e) {
-    if (isGoingToBackground(e)) game.store().flush();
-    mouse.onEvent(e);
-    if (isKeyboardEvent(e) && host->uiWantsKeyboard()) return;
-    touch.onEvent(e);
-    if (isMouseEvent(e) && !mouse.captured() && e.type != SDL_MOUSEBUTTONUP) return;
-    feedSdlEvent(device, e);
-  };
+  if (!host) {
+    std::cout << "No display (" << why
+              << "): playing the campaign headless with autoplay instead.\n";
+    return runAutoplayHeadless(options);
+  }
   int status = 0;
   FrameStats stats;
-  bool firstFrame = true;
-  while (host->pumpEvents(feed) && !game.platform().quitRequested() && !signals.requested()) {
-    const double delta = host->frameDelta();
-    if (!firstFrame) stats.add(delta);  // the first one spans the start-up
-    game.frame(std::min(delta, kLongestFrame));
-    mouse.update(game.input(), game.world());
-    touch.update(game.input(), game.world());
-    host->draw(game.world(), touch.toDraw());
-    if (firstFrame) logFirstFrame(game.world(), started);
-    firstFrame = false;
-    if (!options.screenshot.empty() &&
-        game.world().time().unscaledTime() >= options.screenshotAfter) {
-      status = host->screenshot(options.screenshot) ? 0 : 1;
-      if (status) std::cerr << "housecaper: could not write " << options.screenshot << "\n";
-      break;
+  {
+    WindowSession session(*host, options);
+    Game& game = session.game();
+    game.start(options.scene);
+    for (bool firstFrame = true;; firstFrame = false) {
+      const double delta = host->frameDelta();
+      if (!firstFrame) stats.add(delta);  // the first one spans the start-up
+      if (!session.frame(std::min(delta, kLongestFrame))) break;
+      if (firstFrame) logFirstFrame(game.world(), started);
+      if (!options.screenshot.empty() &&
+          game.world().time().unscaledTime() >= options.screenshotAfter) {
+        status = host->screenshot(options.screenshot) ? 0 : 1;
+        if (status) std::cerr << "housecaper: could not write " << options.screenshot << "\n";
+        break;
+      }
     }
-  }
-  game.shutdown();
+  }  // the session shuts the game down: its progress is on disk
   if (options.frameStats) std::cout << stats.summary() << std::endl;
   return status;
+}
+
+int runAutoplay(const Options& options) {
+  if (options.headless) return runAutoplayHeadless(options);
+  std::string why = "no DISPLAY or WAYLAND_DISPLAY is set";
+  std::unique_ptr<WindowHost> host = displayNamed() ? WindowHost::create({}, &why) : nullptr;
+  if (!host) {
+    std::cout << "No display (" << why << "): autoplay plays headless.\n";
+    return runAutoplayHeadless(options);
+  }
+  WindowSession session(*host, options);
+  RealTimePacer pacer(options.dt, options.speed);
+  const auto stepFrame = [&] {
+    const bool draw = pacer.shouldDraw();
+    if (!session.frame(options.dt, draw)) throw RunStopped{};
+    pacer.frameDone(draw);
+  };
+  return playAutoplay(session.game(), stepFrame, options);
 }
 
 }  // namespace hc

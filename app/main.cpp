@@ -16,6 +16,7 @@ int run(const hc::Options& options) {
   }
   try {
     if (!options.scenario.empty()) return hc::runScenario(options);
+    if (options.autoplay) return hc::runAutoplay(options);
     if (options.headless) return hc::runHeadless(options);
     return hc::runWindow(options);
   } catch (const hc::StoreInUse& e) {

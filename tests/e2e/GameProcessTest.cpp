@@ -1,99 +1,23 @@
 // The game as a process beside others: a second copy on the same progress,
 // and the signals that end a run from outside.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <string>
 #include <thread>
-#include <vector>
 
-extern char** environ;
-
-namespace fs = std::filesystem;
+#include "tests/e2e/GameProcess.h"
 
 namespace {
 
-std::string contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using namespace hc::e2e;
 
-// One run of the game with its output in files of `dir`.
-class GameProcess {
- public:
-  GameProcess(const fs::path& dir, const std::string& name, std::vector<std::string> args)
-      : out_(dir / (name + ".out")), err_(dir / (name + ".err")) {
-    args.insert(args.begin(), HC_GAME_BINARY);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out_.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err_.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_EQ(posix_spawn(&pid_, HC_GAME_BINARY, &files, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&files);
-  }
-  ~GameProcess() {
-    if (pid_ > 0 && !status_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  void signal(int sig) { kill(pid_, sig); }
-  int wait() {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    status_ = status;
-    return status;
-  }
-  std::string err() const { return contents(err_); }
-
- private:
-  fs::path out_, err_;
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-};
-
-std::optional<int> storedValue(const fs::path& file, const char* key) {
-  sqlite3* db = nullptr;
-  sqlite3_stmt* select = nullptr;
-  std::optional<int> value;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v2(db, "SELECT value FROM progress WHERE key = ?1", -1, &select, nullptr) ==
-          SQLITE_OK) {
-    sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
-    if (sqlite3_step(select) == SQLITE_ROW) value = sqlite3_column_int(select, 0);
-  }
-  sqlite3_finalize(select);
-  sqlite3_close(db);
-  return value;
-}
-
-class GameProcessTest : public testing::Test {
+class GameProcessTest : public ProcessTest {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("hc-process-" + std::to_string(getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path file() const { return dir_ / "data" / "progress.db"; }
   // A copy that saves level 4 as it starts, then plays on for a long while.
   std::unique_ptr<GameProcess> startFirstCopy() {
@@ -115,8 +39,6 @@ class GameProcessTest : public testing::Test {
       if (e.path().filename().string().starts_with("progress.db.corrupt-")) return true;
     return false;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(GameProcessTest, ASecondCopyIsRefusedAndLeavesTheFirstCopysSaveAlone) {
