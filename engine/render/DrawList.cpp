@@ -63,12 +63,12 @@ void addClear(DrawList& list, const std::vector<Placed>& farToNear) {
 }  // namespace
 
 DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
-                       const glm::vec3& from, bool withClear) {
+                       const glm::vec3& from, DrawPass pass) {
   const Frustum frustum(viewProjection);
   std::vector<Placed> opaque, clear;
   for (const DrawItem& item : items) {
     const bool seeThrough = item.color.a < 1.0f;
-    if (seeThrough && !withClear) continue;
+    if (pass == DrawPass::Shadow && (seeThrough || !item.castsShadow)) continue;
     if (!frustum.touches(item.model, item.mesh.halfExtent())) continue;
     (seeThrough ? clear : opaque).push_back({&item, distanceTo(item, from)});
   }

@@ -31,10 +31,12 @@ struct DrawList {
   std::size_t firstClearBatch = 0;
 };
 
+enum class DrawPass { View, Shadow };
+
 // `from` is where distances are measured from: the eye, or for the sun a
-// point far back along its rays. `withClear` false leaves see-through items
-// out (they cast no shadow).
+// point far back along its rays. The shadow pass leaves out see-through
+// items and those that cast no shadow.
 DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
-                       const glm::vec3& from, bool withClear = true);
+                       const glm::vec3& from, DrawPass pass = DrawPass::View);
 
 }  // namespace hc

@@ -7,7 +7,7 @@ namespace hc {
 GlMaterials::GlMaterials() {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 9, GL_SRGB8_ALPHA8, kSize, kSize, kMaterialCount);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 9, GL_RGBA8, kSize, kSize, kMaterialCount);
   for (int layer = 0; layer < kMaterialCount; ++layer) {
     const MaterialImage image = makeMaterialImage(static_cast<Material>(layer), kSize);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,

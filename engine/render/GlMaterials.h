@@ -4,8 +4,10 @@
 
 namespace hc {
 
-// Every material's texture as one layer of a mipmapped sRGB texture array,
-// layer n for Material value n. Made once at start-up; needs a current GL
+// Every material's texture as one layer of a mipmapped texture array,
+// layer n for Material value n. The texels keep their sRGB values; the
+// shader decodes them after filtering, which costs a software GL far less
+// than decoding every texel it filters. Made once at start-up; needs a current GL
 // context from construction to destruction.
 class GlMaterials {
  public:

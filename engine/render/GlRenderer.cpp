@@ -33,10 +33,6 @@ int shadowMapSize() {
   return softwareRasterizer() ? 1024 : 2048;
 }
 
-void bindFrameBlock(const GlProgram& program) {
-  program.bindBlock("Frame", kFrameBinding);
-}
-
 glm::vec3 viewForward(const glm::mat4& view) {
   return -glm::vec3(view[0][2], view[1][2], view[2][2]);
 }
@@ -44,17 +40,12 @@ glm::vec3 viewForward(const glm::mat4& view) {
 }  // namespace
 
 GlRenderer::GlRenderer(GlDialect dialect)
-    : program_(dialect, std::string(kFrameBlock) + kInstanceInputs + kSceneVertexShader,
-               std::string(kFrameBlock) + kSceneFragmentShader),
+    : programs_(dialect, kFrameBinding, kMaterialUnit, kShadowUnit),
       shadowProgram_(dialect, std::string(kFrameBlock) + kInstanceInputs + kShadowVertexShader,
                      kShadowFragmentShader),
       shadowMap_(shadowMapSize()),
       particles_(dialect) {
-  bindFrameBlock(program_);
-  bindFrameBlock(shadowProgram_);
-  program_.use();
-  glUniform1i(program_.uniform("uMaterials"), kMaterialUnit);
-  glUniform1i(program_.uniform("uShadow"), kShadowUnit);
+  shadowProgram_.bindBlock("Frame", kFrameBinding);
   glGenBuffers(1, &frameBlock_);
 }
 
@@ -77,10 +68,11 @@ void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   const bool shadows = frame.hasCamera && frame.sunShadows && frame.sunColor != glm::vec3(0.0f);
   const glm::mat4 sunView = sunViewProjection(
       frame.sunDirection, frame.eye, viewForward(frame.view), kShadowRadius, shadowMap_.size());
-  uploadFrameBlock(frame, shadows ? sunView : glm::mat4(0.0f));
+  uploadFrameBlock(frame, sunView);
   if (shadows)
     drawShadows(buildDrawList(frame.items, sunView,
-                              sunOrigin(frame.sunDirection, frame.eye, kShadowRadius), false));
+                              sunOrigin(frame.sunDirection, frame.eye, kShadowRadius),
+                              DrawPass::Shadow));
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, viewport.x, viewport.y);
@@ -88,7 +80,8 @@ void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame.hasCamera) return;
-  drawView(buildDrawList(frame.items, frame.projection * frame.view, frame.eye));
+  const SceneVariant variant{shadows, !frame.pointLights.empty(), frame.fogDensity > 0.0f};
+  drawView(buildDrawList(frame.items, frame.projection * frame.view, frame.eye), variant);
   glBindVertexArray(0);
   particles_.draw(frame);
 }
@@ -98,7 +91,7 @@ void GlRenderer::uploadFrameBlock(const RenderFrame& frame,
   FrameBlock b{};
   b.viewProjection = frame.projection * frame.view;
   b.sunViewProjection = sunViewProjection;
-  b.eye = glm::vec4(frame.eye, sunViewProjection == glm::mat4(0.0f) ? 0.0f : 1.0f);
+  b.eye = glm::vec4(frame.eye, 1.0f);
   b.skyAmbient = glm::vec4(frame.skyAmbient, 1.0f);
   b.groundAmbient = glm::vec4(frame.groundAmbient, 1.0f);
   b.sunDirection = glm::vec4(glm::normalize(frame.sunDirection), 0.0f);
@@ -129,8 +122,8 @@ void GlRenderer::drawShadows(const DrawList& casters) {
 }
 
 // Opaque batches, then the see-through ones blended without depth writes.
-void GlRenderer::drawView(const DrawList& list) {
-  program_.use();
+void GlRenderer::drawView(const DrawList& list, const SceneVariant& variant) {
+  programs_.get(variant).use();
   materials_.bind(GL_TEXTURE0 + kMaterialUnit);
   shadowMap_.bind(GL_TEXTURE0 + kShadowUnit);
   viewInstances_.upload(list);

@@ -11,6 +11,7 @@
 #include "engine/render/GlMesh.h"
 #include "engine/render/GlParticles.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlScenePrograms.h"
 #include "engine/render/GlShadowMap.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Renderer.h"
@@ -31,12 +32,12 @@ class GlRenderer final : public Renderer {
  private:
   void uploadFrameBlock(const RenderFrame& frame, const glm::mat4& sunViewProjection) const;
   void drawShadows(const DrawList& casters);
-  void drawView(const DrawList& list);
+  void drawView(const DrawList& list, const SceneVariant& variant);
   void drawBatches(const DrawList& list, const GlInstances& instances, std::size_t from,
                    std::size_t to);
   const GlMesh& mesh(const MeshKey& key);
 
-  GlProgram program_;
+  GlScenePrograms programs_;
   GlProgram shadowProgram_;
   GLuint frameBlock_ = 0;
   GlMaterials materials_;

@@ -9,7 +9,8 @@ void MeshRenderer::registerType(TypeRegistry& r) {
       .field("shape", &MeshRenderer::shape)
       .field("size", &MeshRenderer::size)
       .field("color", &MeshRenderer::color)
-      .field("material", &MeshRenderer::material);
+      .field("material", &MeshRenderer::material)
+      .field("castShadows", &MeshRenderer::castShadows);
 }
 
 }  // namespace hc

@@ -16,8 +16,9 @@
 namespace hc {
 namespace {
 
+// Squared, as the scene shader decodes colours (see SceneShader.h).
 glm::vec3 toLinear(const glm::vec4& srgb) {
-  return glm::pow(glm::vec3(srgb), glm::vec3(2.2f));
+  return glm::vec3(srgb) * glm::vec3(srgb);
 }
 
 // The built mesh and the extra scale that together give the renderer's size.
@@ -35,7 +36,8 @@ void addItem(RenderFrame& frame, const MeshRenderer& r) {
   const glm::mat4 model = glm::scale(r.transform().localToWorld(), scale);
   const glm::mat3 linear(model);
   if (std::abs(glm::determinant(linear)) < 1e-12f) return;  // flattened to nothing
-  frame.items.push_back({key, r.material, model, glm::inverseTranspose(linear), r.color});
+  frame.items.push_back(
+      {key, r.material, model, glm::inverseTranspose(linear), r.color, r.castShadows});
 }
 
 void addLight(RenderFrame& frame, const Light& light, bool& haveSun) {

@@ -31,6 +31,7 @@ struct DrawItem {
   glm::mat4 model{1.0f};
   glm::mat3 normalMatrix{1.0f};
   glm::vec4 color{1.0f};
+  bool castsShadow = true;
 };
 
 // One particle as drawn: a camera-facing square.

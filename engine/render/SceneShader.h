@@ -11,7 +11,7 @@ const int kMaxPointLights = 8;
 layout(std140) uniform Frame {
   mat4 uViewProjection;
   mat4 uSunViewProjection;
-  vec4 uEye;            // xyz; w: 1 when the sun casts shadows
+  vec4 uEye;            // xyz
   vec4 uSkyAmbient;     // linear colours from here on
   vec4 uGroundAmbient;
   vec4 uSunDirection;   // where the light travels
@@ -38,32 +38,52 @@ layout(location = 10) in float aLayer;
 
 // The material is laid on each face from the axis its normal points along,
 // in metres of the object's own size, so a long wall repeats its bricks
-// rather than stretching them.
+// rather than stretching them. The ambient and the sun's share depend only
+// on the normal, so they are worked out here, per vertex (the primitives'
+// faces are flat or finely divided); so is the place in the shadow map,
+// which the sun's orthographic view keeps linear across a triangle.
+//
+// Light is added up in linear terms: colours are decoded by squaring and
+// the result encoded by a square root, close to sRGB and cheap on a
+// software GL.
 inline constexpr const char* kSceneVertexShader = R"(
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec3 vTexCoord;
 out vec4 vColor;
+out vec3 vAmbient;
+out vec3 vSunLight;
+out vec3 vShadowCoord;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 metres = aPosition * vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
   vec3 a = abs(aNormal);
   vec2 uv = a.x > a.y && a.x > a.z ? metres.zy : (a.y > a.z ? metres.xz : metres.xy);
   vTexCoord = vec3(uv, aLayer);
+  vec3 n = normalize(aNormalMatrix * aNormal);
   vWorldPosition = world.xyz;
-  vNormal = aNormalMatrix * aNormal;
-  vColor = vec4(pow(aColor.rgb, vec3(2.2)), aColor.a);
+  vNormal = n;
+  vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);
+  vAmbient = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, n.y * 0.5 + 0.5);
+  vSunLight = uSunColor.rgb * max(dot(n, -uSunDirection.xyz), 0.0);
+  vec4 shadow = uSunViewProjection * vec4(world.xyz + n * 0.03, 1.0);  // lifted off the surface
+  vShadowCoord = shadow.xyz * 0.5 + 0.5;
   gl_Position = uViewProjection * world;
 }
 )";
 
-// Lit in linear light: hemisphere ambient, the sun through its shadow map,
-// up to eight point or spot lights, distance fog; written out in sRGB.
+// The sun through its shadow map, up to eight point or spot lights,
+// distance fog. A software GL runs both sides of every branch, so each of
+// the three is compiled in only where a frame has it (SUN_SHADOW,
+// POINT_LIGHTS, FOG; see SceneVariant).
 inline constexpr const char* kSceneFragmentShader = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec3 vTexCoord;
 in vec4 vColor;
+in vec3 vAmbient;
+in vec3 vSunLight;
+in vec3 vShadowCoord;
 uniform highp sampler2DArray uMaterials;
 uniform highp sampler2DShadow uShadow;
 out vec4 fragColor;
@@ -72,7 +92,7 @@ vec3 pointLight(int i, vec3 n) {
   vec3 toLight = uPointPosition[i].xyz - vWorldPosition;
   float distance = length(toLight);
   vec3 l = toLight / max(distance, 1e-4);
-  float fade = clamp(1.0 - pow(distance / uPointPosition[i].w, 2.0), 0.0, 1.0);
+  float fade = clamp(1.0 - distance * distance / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);
   float cone = 1.0;
   if (uPointDirection[i].w > -1.0)
     cone = smoothstep(uPointDirection[i].w, uPointColor[i].w, dot(-l, uPointDirection[i].xyz));
@@ -80,29 +100,33 @@ vec3 pointLight(int i, vec3 n) {
 }
 
 // 1 where the sun reaches, 0 in shadow; lit outside the shadowed region.
-float sunlight(vec3 n) {
-  if (uEye.w < 0.5) return 1.0;
-  vec3 lifted = vWorldPosition + n * 0.03;  // off the surface, against self-shadowing
-  vec4 p = uSunViewProjection * vec4(lifted, 1.0);
-  vec3 c = p.xyz / p.w * 0.5 + 0.5;
+float sunlight() {
+  vec3 c = vShadowCoord;
   if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
   return texture(uShadow, vec3(c.xy, c.z - 0.0015));
 }
 
 void main() {
+  vec3 light = vAmbient;
+#ifdef SUN_SHADOW
+  light += vSunLight * sunlight();
+#else
+  light += vSunLight;
+#endif
+#ifdef POINT_LIGHTS
   vec3 n = normalize(vNormal);
-  vec3 light = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, n.y * 0.5 + 0.5);
-  float facing = dot(n, -uSunDirection.xyz);
-  if (facing > 0.0) light += uSunColor.rgb * facing * sunlight(n);
   for (int i = 0; i < kMaxPointLights; ++i) {
     if (i >= uPointCount.x) break;
     light += pointLight(i, n);
   }
-  vec3 colour = vColor.rgb * texture(uMaterials, vTexCoord).rgb * light;
-  float distance = length(vWorldPosition - uEye.xyz);
-  float clearAir = exp(-pow(uFog.a * distance, 2.0));
-  colour = mix(uFog.rgb, colour, clearAir);
-  fragColor = vec4(pow(colour, vec3(1.0 / 2.2)), vColor.a);
+#endif
+  vec3 texel = texture(uMaterials, vTexCoord).rgb;
+  vec3 colour = vColor.rgb * texel * texel * light;
+#ifdef FOG
+  float distance = uFog.a * length(vWorldPosition - uEye.xyz);
+  colour = mix(uFog.rgb, colour, exp(-distance * distance));
+#endif
+  fragColor = vec4(sqrt(colour), vColor.a);
 }
 )";
 

@@ -60,8 +60,12 @@ TEST(DrawList, OpaqueFrontToBackInBatchesThenSeeThroughBackToFront) {
   EXPECT_EQ(list.batches[2].mesh.shape, MeshShape::Sphere);
   EXPECT_EQ(list.batches[4].first, 6u);
 
-  const DrawList casters = buildDrawList(items, kViewProjection, glm::vec3(0.0f), false);
-  EXPECT_EQ(casters.items.size(), 5u) << "see-through items cast no shadow";
+  std::vector<DrawItem> withFloor = items;
+  withFloor[4].castsShadow = false;
+  const DrawList casters =
+      buildDrawList(withFloor, kViewProjection, glm::vec3(0.0f), DrawPass::Shadow);
+  EXPECT_EQ(order(casters, withFloor), (std::vector<std::string>{"2", "0", "1", "3"}))
+      << "see-through items and those set not to cast are no casters";
 }
 
 // A wall the eye stands beside counts as near, though its middle is far off.
