@@ -79,11 +79,11 @@ class LevelScript : public Behaviour {
   void openDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open);
   void closeDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open);
 
-  // The end of a camera scene in its plain form: `returning` come back into
-  // play in the order given (player, controls, neighbour...), then the scene
-  // goes. Its start: `leaving` go out of play in the order given (player,
-  // controls, neighbour and the props the scene must not show), the scene
-  // is shown, and then its closing sequence (Cutscene1Off, ...) is started.
+  // A camera scene in its plain form. At its start `leaving` go out of play
+  // in the order given (player, controls, neighbour and the props the scene
+  // must not show), the scene is shown, and then its closing sequence
+  // (Cutscene1Off, ...) is started; at its end `returning` come back into
+  // play in the order given, then the scene goes.
   using ObjectRef = std::reference_wrapper<const Handle<GameObject>>;
   void startCameraScene(std::initializer_list<ObjectRef> leaving, const Handle<GameObject>& scene,
                         Sequence closing);

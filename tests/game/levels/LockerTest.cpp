@@ -77,6 +77,10 @@ TEST_F(LockerTest, BothOpeningsPlayWithTheKitchenDoorOpenAndKeepTheNeighbourAway
                         "+" + g + "/Kitchen/Open2", "-" + g + "/Kitchen/Closed",
                         "-" + g + "/Locker", "-" + g + "/" + c.prop}));
     EXPECT_EQ(dialogueShown(), c.dialogues);
+    if (c.level == 12) {  // the briefing holds the opening
+      seconds(10);
+      EXPECT_TRUE(takeSwitches().empty());
+    }
     dialogues().Dialogesoff();
     seconds(1.9);
     EXPECT_TRUE(takeSwitches().empty());
