@@ -14,6 +14,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/World.h"
 #include "game/core/GameManager.h"
 #include "game/player/SC_FPSController.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr float kArrived = 0.35f;       // metres, across the ground, from the target
 constexpr float kArrivedHeight = 1.0f;  // metres up or down: the same floor
 constexpr float kReach = 1.5f;          // metres from an object the player may stop
+constexpr float kReachHeight = 2.0f;    // metres below or above it: not the floor under it
 constexpr float kCornerPassed = 0.25f;  // metres: a corner this near is behind the player
 constexpr float kSlowDownFrom = 1.5f;   // metres before the target the stick eases off
 constexpr float kSlowestStick = 0.2f;   // deflection while easing off
@@ -171,6 +173,33 @@ std::string WalkthroughBot::whereThePlayerIs(const glm::vec3& from) const {
   return out.str();
 }
 
+// How long the player has not got anywhere: what a stuck walk reports.
+class WalkthroughBot::StandingStill {
+ public:
+  StandingStill(const World& world, const glm::vec3& feet)
+      : world_(world), since_(world.time().time()), at_(feet) {}
+  void saw(const glm::vec3& feet) {
+    if (glm::distance(feet, at_) < kMoved) return;
+    at_ = feet;
+    since_ = world_.time().time();
+  }
+  std::string report() const {
+    const double seconds = world_.time().time() - since_;
+    if (seconds < kStuck) return "";
+    std::ostringstream out;
+    out.precision(1);
+    out << std::fixed << " (stuck there for the last " << seconds << " s)";
+    return out.str();
+  }
+
+ private:
+  static constexpr float kMoved = 0.1f;  // metres
+  static constexpr double kStuck = 1.0;  // seconds
+  const World& world_;
+  double since_;
+  glm::vec3 at_;
+};
+
 // Whatever way a command ends, the hands leave the stick and the mouse.
 class WalkthroughBot::HandsOff {
  public:
@@ -202,28 +231,31 @@ void WalkthroughBot::walkTo(const std::string& text, double timeLimit) {
   const auto wayNow = [&](glm::vec3& goal) {
     goal = goalNow();
     NavPath path = nav->path(sight().feet, goal, navAreaFlag(0));
+    const glm::vec3 shortOf = path.corners.empty() ? glm::vec3(0.0f) : path.corners.back() - goal;
     const bool nearEnough = !path.corners.empty() && target.object &&
-                            glm::length(flat(path.corners.back() - goal)) <= kReach;
+                            glm::length(flat(shortOf)) <= kReach &&
+                            std::abs(shortOf.y) <= kReachHeight;
     if (!path.complete && !nearEnough)
       fail("there is no way on foot to " + text + "; " + whereThePlayerIs(goal));
     goal = path.corners.back();
     return path;
   };
   glm::vec3 goal = goalNow();
+  NavPath path;
+  StandingStill still(game_.world(), sight().feet);
   const auto arrived = [&] {
     if (playEnded()) return true;
-    wayNow(goal);
-    const glm::vec3 away = goal - sight().feet;
+    path = wayNow(goal);
+    const glm::vec3 feet = sight().feet;
+    still.saw(feet);
+    const glm::vec3 away = goal - feet;
     return glm::length(flat(away)) <= kArrived && std::abs(away.y) <= kArrivedHeight;
   };
-  const auto walk = [&] {
-    const NavPath path = wayNow(goal);
-    walkFrame(path, goal);
-  };
+  const auto walk = [&] { walkFrame(path, goal); };
   const HandsOff hands(*this);
   if (!playUntil(game_.world(), walk, timeLimit, maxFrames_, arrived))
     fail("did not arrive at " + text + " within " + secondsText(timeLimit) + " s; " +
-         whereThePlayerIs(goal));
+         whereThePlayerIs(goal) + still.report());
 }
 
 // The stick points the way to the next corner of the path, easing off near

@@ -39,6 +39,7 @@ class WalkthroughBot {
 
  private:
   class HandsOff;
+  class StandingStill;
   struct Sight {
     glm::vec3 feet, eye, forward;
   };
