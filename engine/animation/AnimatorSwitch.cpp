@@ -11,6 +11,11 @@ void AnimatorSwitch::Awake() {
 void AnimatorSwitch::Update() {
   if (!GetBool(animator, parameter)) return;
   SetBool(animator, parameter, false);
+  StartSequence(swapLater());
+}
+
+Sequence AnimatorSwitch::swapLater() {
+  if (delay > 0.0f) co_await Wait(delay);
   for (const auto& o : show) Activate(o);
   for (const auto& o : hide) Deactivate(o);
 }
@@ -20,7 +25,8 @@ void AnimatorSwitch::registerType(TypeRegistry& r) {
       .field("animator", &AnimatorSwitch::animator)
       .field("parameter", &AnimatorSwitch::parameter)
       .field("show", &AnimatorSwitch::show)
-      .field("hide", &AnimatorSwitch::hide);
+      .field("hide", &AnimatorSwitch::hide)
+      .field("delay", &AnimatorSwitch::delay);
 }
 
 }  // namespace hc

@@ -174,7 +174,7 @@ TEST_F(AnimatorTest, SceneDataDeclaresTheGraph) {
 }
 
 // A door pair: setting "OpenDoor" on the closed leaf shows the open one,
-// and does it again after the scene closed the door.
+// and does it again after the scene closed the door; with a delay, later.
 TEST(AnimatorSwitchTest, SwapsTheObjectsEachTimeTheParameterIsSet) {
   World world;
   GameObject& door = world.createObject("Door");
@@ -198,6 +198,15 @@ TEST(AnimatorSwitchTest, SwapsTheObjectsEachTimeTheParameterIsSet) {
     closed.SetActive(true);  // a level script closes it again
     open.SetActive(false);
   }
+  // With a delay the leaf stays until its time is up.
+  swap.delay = 0.5f;
+  animator.SetBool("OpenDoor", true);
+  world.step(kFrame);
+  EXPECT_TRUE(closed.activeSelf());
+  EXPECT_FALSE(animator.GetBool("OpenDoor"));
+  for (int i = 0; i < 5; ++i) world.step(kFrame);
+  EXPECT_FALSE(closed.activeSelf());
+  EXPECT_TRUE(open.activeSelf());
 }
 
 }  // namespace
