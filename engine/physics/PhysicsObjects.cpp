@@ -292,9 +292,11 @@ void PhysicsObjects::addCollider(Record& record, Collider& collider) {
     entry->object->setActivationState(ISLAND_SLEEPING);
   }
   entry->object->setCollisionShape(entry->shape.get());
-  const bool trigger = collider.isTrigger;
-  insert(record, std::move(entry), trigger ? PhysicsGroup::kTrigger : PhysicsGroup::kStatic,
-         trigger ? PhysicsGroup::kTriggerMask : PhysicsGroup::kStaticMask);
+  if (!collider.isTrigger)
+    insert(record, std::move(entry), PhysicsGroup::kStatic, PhysicsGroup::kStaticMask);
+  else
+    insert(record, std::move(entry), PhysicsGroup::kTrigger,
+           record.body ? PhysicsGroup::kCarriedTriggerMask : PhysicsGroup::kTriggerMask);
 }
 
 // Kinematic switches take the body out of the world and back in, so its pairs

@@ -27,14 +27,18 @@ struct PhysicsProxy {
 const PhysicsProxy* proxyOf(const btCollisionObject* object);
 
 // Broadphase groups by kind; the layer table is applied on top by PairFilter.
+// A pair forms only when each side's mask has the other's group: a static
+// collider lets triggers in, but only a trigger carried by a body (one that
+// moves with it) asks for static colliders.
 namespace PhysicsGroup {
 constexpr int kStatic = 1;
 constexpr int kBody = 2;
 constexpr int kTrigger = 4;
 constexpr int kCharacter = 8;
-constexpr int kStaticMask = kBody;
+constexpr int kStaticMask = kBody | kTrigger;
 constexpr int kBodyMask = kStatic | kBody | kTrigger | kCharacter;
 constexpr int kTriggerMask = kBody | kCharacter;
+constexpr int kCarriedTriggerMask = kTriggerMask | kStatic;
 constexpr int kCharacterMask = kBody | kTrigger;
 }  // namespace PhysicsGroup
 

@@ -48,9 +48,10 @@ constexpr std::uint32_t kDefaultRaycastLayers = ~(1u << Layers::kIgnoreRaycast);
 // trigger, OnTriggerStay on every step it is inside (the entering step too,
 // after the Enter), OnTriggerExit on the first step it is out again. Inside
 // means a penetrating contact point, not just overlapping bounding boxes.
-// Triggers notice Rigidbodies and characters, not static colliders or other
-// triggers. OnCollisionEnter when a solid contact involving a dynamic body
-// begins. Every callback goes to the live components of both objects, each
+// Triggers notice Rigidbodies and characters, never other triggers; a
+// trigger on an object with a Rigidbody (one that flies or is carried) also
+// notices static colliders, a trigger without one does not. OnCollisionEnter when a solid contact
+// involving a dynamic body begins. Every callback goes to the live components of both objects, each
 // with the other object as argument.
 //
 // A collider, body or character that is deactivated, switched off or

@@ -7,6 +7,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Preferences.h"
 #include "game/neighbour/NeighbourAi.h"
+#include "game/player/PlayerInteractions.h"
+#include "game/player/SC_FPSController.h"
 
 namespace hc {
 namespace {
@@ -116,6 +118,12 @@ bool LevelScript::readEntry(const Handle<GameObject>& panel, std::string& text) 
   const std::vector<InputField*> fields = panel->GetComponentsInChildren<InputField>();
   if (!fields.empty()) text = fields.front()->text;
   return true;
+}
+
+void LevelScript::emptyPlayerHands() {
+  if (PlayerInteractions* hands = PlayerInteractions::instance.get()) Deactivate(hands->HandObject);
+  if (SC_FPSController* controller = SC_FPSController::instance.get())
+    controller->NoItemPose = true;
 }
 
 bool LevelScript::firstTimeAtCheckpointGoal(std::int32_t num, std::int32_t& num1) {

@@ -101,6 +101,9 @@ class LevelScript : public Behaviour {
   static void setNeighbourReach(const Handle<GameObject>& neighbour, float distance);
   // Sends the neighbour running to its flee point.
   void frightenNeighbour();
+  // The player's hands go empty: the held item's hand object is hidden and
+  // the hands take the empty pose.
+  void emptyPlayerHands();
 
   // The checkpoint counter of a level with a checkpoint chain, every frame:
   // from the goal on (`num` >= 5) the first frame clears the once-flag `num1`

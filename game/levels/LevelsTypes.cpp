@@ -7,9 +7,17 @@
 #include "game/levels/Level12.h"
 #include "game/levels/Level13.h"
 #include "game/levels/Level15.h"
+#include "game/levels/Level16.h"
+#include "game/levels/Level17.h"
+#include "game/levels/Level18.h"
+#include "game/levels/Level19.h"
 #include "game/levels/Level2.h"
 #include "game/levels/Level20.h"
+#include "game/levels/Level21.h"
+#include "game/levels/Level22.h"
+#include "game/levels/Level23.h"
 #include "game/levels/Level24.h"
+#include "game/levels/Level25.h"
 #include "game/levels/Level3.h"
 #include "game/levels/Level4.h"
 #include "game/levels/Level5.h"
@@ -46,6 +54,16 @@ void registerLevelsTypes(TypeRegistry& r) {
   Level15_CutScene1::registerType(r);
   Level20_CutScene1::registerType(r);
   Level24_CutScene1::registerType(r);
+  Level16::registerType(r);
+  Level17::registerType(r);
+  Level18_CutScene1::registerType(r);
+  Level18_Cutscene2On::registerType(r);
+  Level19_CutScene1::registerType(r);
+  Level19_TriggerEnterPowder::registerType(r);
+  Level21::registerType(r);
+  Level22::registerType(r);
+  Level23::registerType(r);
+  Level25::registerType(r);
   wireTriggerReaches();
   wireInteractionReaches();
 }

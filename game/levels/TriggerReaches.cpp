@@ -5,8 +5,16 @@
 #include "game/levels/Level11.h"
 #include "game/levels/Level12.h"
 #include "game/levels/Level15.h"
+#include "game/levels/Level16.h"
+#include "game/levels/Level17.h"
+#include "game/levels/Level18.h"
+#include "game/levels/Level19.h"
 #include "game/levels/Level2.h"
+#include "game/levels/Level21.h"
+#include "game/levels/Level22.h"
+#include "game/levels/Level23.h"
 #include "game/levels/Level24.h"
+#include "game/levels/Level25.h"
 #include "game/levels/Level3.h"
 #include "game/levels/Level5.h"
 #include "game/levels/Level6.h"
@@ -43,8 +51,7 @@ InteractionReach::Operation operation(void (Script::*step)()) {
 
 }  // namespace
 
-// One line per reach; a level whose script has not come yet keeps its reach
-// unwired (levels 16 to 18 and 21 to 25).
+// One line per reach.
 void wireTriggerReaches() {
   TriggerReach::level2Num = counter<Level2_CutScene1>(&Level2_CutScene1::num);
   TriggerReach::level5Levelcomplete = object(&Level5_CutScene1::Levelcomplete);
@@ -53,10 +60,18 @@ void wireTriggerReaches() {
   TriggerReach::level10CutScene2 = operation(&Level10::CutScene2);
   TriggerReach::level11Levelcomplete = object(&Level11_CutScene1::Levelcomplete);
   TriggerReach::level15OpenDoorsMain = operation(&Level15_CutScene1::OpenDoorsMain);
+  TriggerReach::level16Num = counter(&Level16::num);
+  TriggerReach::level17Num = counter(&Level17::num);
+  TriggerReach::level17CutScene2 = operation(&Level17::CutScene2);
+  TriggerReach::level17CheckPoints = object(&Level17::CheckPoints);
+  TriggerReach::level18Num = counter(&Level18_CutScene1::num);
+  TriggerReach::level21Num = counter<Level21>(&Level21::num);
+  TriggerReach::level22Num = counter<Level22>(&Level22::num);
+  TriggerReach::level23CutScene3 = operation(&Level23::CutScene3);
+  TriggerReach::level25CountTrigger = operation(&Level25::CountTrigger);
 }
 
-// What the player's items, doors, switch and fire alarm set off; levels 17,
-// 18, 19 and 23 are wired here as their scripts come.
+// What the player's items, doors, switch and fire alarm set off.
 void wireInteractionReaches() {
   InteractionReach::level3Levelcomplete = object(&Level3_CutScene1::levelcomplete);
   InteractionReach::level7LevelCompleteMagicEura =
@@ -69,6 +84,11 @@ void wireInteractionReaches() {
   InteractionReach::level12MagicEuraLight = object(&Level12_CutScene1::MagicEuraLight);
   InteractionReach::level24LevelCompleteMagicEura =
       object<Level24_CutScene1, GameObject>(&Level24_CutScene1::LevelCompleteMagicEura);
+  InteractionReach::level17FryPan = object(&Level17::FryPan);
+  InteractionReach::level18MagicEuraForOil = object(&Level18_CutScene1::MagicEuraForOil);
+  InteractionReach::level19MagicEuraForPowder = object(&Level19_CutScene1::MagicEuraForPowder);
+  InteractionReach::level23OffMeshLink = object(&Level23::OffMeshLink);
+  InteractionReach::level23MagicEura = object(&Level23::MagicEura);
 }
 
 }  // namespace hc

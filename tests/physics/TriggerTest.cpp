@@ -81,6 +81,42 @@ TEST_F(TriggerTest, TriggerSeesACharacterMovedIntoIt) {
   EXPECT_THAT(step(), testing::Contains("Zone enter Player"));
 }
 
+// A trigger standing on its own notices only moving things; one on a body
+// (a thrown or flying volume) also notices the static wall it meets, whether
+// the body falls freely or is carried. Two static solids never notice each other.
+TEST_F(TriggerTest, OnlyATriggerOnABodyNoticesStaticColliders) {
+  struct Case {
+    const char* name;
+    bool trigger, body, kinematic;
+    bool notices;
+  };
+  const Case cases[] = {{"lone trigger", true, false, false, false},
+                        {"trigger on a falling body", true, true, false, true},
+                        {"trigger on a carried body", true, true, true, true},
+                        {"lone solid ball", false, false, false, false}};
+  GameObject& wall = box("Wall", glm::vec3(0.0f, 0.0f, 10.0f), glm::vec3(2.0f));
+  record(wall);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& visitor = inactive("Visitor", glm::vec3(0.0f, 0.0f, 10.5f));
+    auto& collider = visitor.AddComponent<SphereCollider>();
+    collider.radius = 0.5f;
+    collider.isTrigger = c.trigger;
+    if (c.body) {
+      Rigidbody& body = visitor.AddComponent<Rigidbody>();
+      body.setKinematic(c.kinematic);
+      body.setUseGravity(false);
+    }
+    record(visitor);
+    visitor.SetActive(true);
+    const std::vector<std::string> got = step();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "Visitor enter Wall") == 1, c.notices);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "Wall enter Visitor") == 1, c.notices);
+    world.destroy(visitor);
+    steps(1);
+  }
+}
+
 // Leaving the trigger by going away (rather than by moving out) is silent,
 // and coming back is a new Enter.
 TEST_F(TriggerTest, GoingAwayWhileInsideGivesNoExit) {

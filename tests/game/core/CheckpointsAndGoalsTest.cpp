@@ -18,7 +18,7 @@ class CheckpointsAndGoalsTest : public GameplayFixture {
  protected:
   static constexpr std::array<int, 7> kCounterLevels = {2, 10, 16, 17, 18, 21, 22};
 
-  // Level 2's counter is its script's; the others stand in for scripts to come.
+  // Level 2's counter is its script's; the others stand in for scripts this scene lacks.
   void standIn() {
     TriggerReach::level10Num = [this] { return &counters[1]; };
     TriggerReach::level16Num = [this] { return &counters[2]; };

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/Dialoges.h"
+#include "game/neighbour/NeighbourAi.h"
 #include "tests/game/core/GameplayFixture.h"
 
 namespace hc::test {
@@ -78,7 +79,14 @@ class LevelFixture : public GameplayFixture {
   void type(const std::string& path, const std::string& text) {
     world().findPath(path)->GetComponent<InputField>()->setText(text);
   }
+  // The fixtures' "Walker" (a body tagged as the player) goes into the
+  // object at `path` and away again.
+  void walkInto(const std::string& path) {
+    moveInto("Walker", path);
+    moveAway("Walker");
+  }
   Dialoges& dialogues() { return *Dialoges::instance; }
+  NeighbourAi& neighbourAi() { return *NeighbourAi::instance; }
   std::string dialogueShown() {
     std::string s;
     for (int i = 1; i <= 4; ++i) s += active("Talk/D" + std::to_string(i)) ? '1' : '0';

@@ -56,6 +56,23 @@ Fields mainDoorFields(const Fields& own) {
   return fields;
 }
 
+// Levels 21 and 22: the opening's fields, level 21's main door, the upper
+// rooms and the counter.
+Fields upperRoomsFields(const Fields& mainDoor) {
+  Fields fields = {{"Player", kObject},
+                   {"Playerthings", kObject},
+                   {"Enemy", kObject},
+                   {"Cutscene1", kObject},
+                   {"Cutscene1Offtime", 2.5}};
+  fields.insert(fields.end(), mainDoor.begin(), mainDoor.end());
+  fields.insert(fields.end(), {{"OpenUpperRoomRight", kObject},
+                               {"ClosedUpperRoomRight", kObject},
+                               {"UpperRoomDoorWithStairs", kObject},
+                               {"num", 3},
+                               {"num1", {}}});
+  return fields;
+}
+
 // Each level script's scene fields by name, in declared order, with a value
 // for each; a null value marks a field the scene may read but not set.
 struct ScriptFields {
@@ -155,6 +172,88 @@ const std::vector<ScriptFields> kScripts = {
                                           {"ClosedDoorWithStairs", kObject}})},
     {"Level20_CutScene1", mainDoorFields({{"LevelCompleteMagicEura", kObject}})},
     {"Level24_CutScene1", lockerLevelFields("FryPan")},
+    {"Level16",
+     {{"Player", kObject},
+      {"Playerthings", kObject},
+      {"Enemy", kObject},
+      {"Cutscene1", kObject},
+      {"Cutscene1Offtime", 2.5},
+      {"FlagCamera", kObject},
+      {"OpenUpperRoomRight", kObject},
+      {"ClosedUpperRoomRight", kObject},
+      {"UpperRoomDoorWithStairs", kObject},
+      {"ClosedUpperRoomRightDoor", kObject},
+      {"ClosedUpperLeftRoom", kObject},
+      {"num", 4},
+      {"num1", {}}}},
+    {"Level17",
+     {{"Player", kObject},
+      {"Playerthings", kObject},
+      {"Enemy", kObject},
+      {"TVSound", kObject},
+      {"Cutscene1", kObject},
+      {"Cutscene1Offtime", 1.5},
+      {"Cutscene2", kObject},
+      {"Cutscene2Offtime", 3.5},
+      {"FryPan", kObject},
+      {"CheckPoints", kObject},
+      {"MagicEuraLight", kObject},
+      {"num", 2},
+      {"num1", {}}}},
+    {"Level18_CutScene1",
+     {{"Player", kObject},
+      {"Playerthings", kObject},
+      {"Enemy", kObject},
+      {"Cutscene1", kObject},
+      {"Cutscene1Offtime", 1.5},
+      {"Cutscene2", kObject},
+      {"Cutscene2Offtime", 2.5},
+      {"MagicEuraForOil", kObject},
+      {"PlayerHideMagicEura", kObject},
+      {"CheckPoints", kObject},
+      {"ClosedUpperRoomRightDoor", kObject},
+      {"ClosedUpperLeftRoom", kObject},
+      {"num", 1},
+      {"num1", {}}}},
+    {"Level18_Cutscene2On", {}},
+    {"Level19_CutScene1",
+     {{"Player", kObject},
+      {"Playerthings", kObject},
+      {"Enemy", kObject},
+      {"Cutscene1", kObject},
+      {"Cutscene1Offtime", 4.5},
+      {"MagicEuraForPowder", kObject},
+      {"CheckPoints", kObject},
+      {"ParticlePowder", kObject}}},
+    {"Level19_TriggerEnterPowder", {}},
+    {"Level21", upperRoomsFields({{"MainDoor", kObject}})},
+    {"Level22", upperRoomsFields({})},
+    {"Level23",
+     {{"Player", kObject},
+      {"Playerthings", kObject},
+      {"Enemy", kObject},
+      {"EnemyTransFormPosition", kObject},
+      {"ClosedUpperMostRightRoomDoor", kObject},
+      {"Cutscene1", kObject},
+      {"Cutscene1Offtime", 1.5},
+      {"Cutscene2", kObject},
+      {"Cutscene2Offtime", 2.5},
+      {"Cutscene3", kObject},
+      {"Cutscene3Offtime", 3.5},
+      {"Cutscene4", kObject},
+      {"Cutscene4Offtime", 4.5},
+      {"ClosedMainDoor", kObject},
+      {"OpenMainDoor", kObject},
+      {"Kids", kObject},
+      {"MagicEura", kObject},
+      {"OffMeshLink", kObject}}},
+    {"Level25",
+     {{"Player", kObject},
+      {"Playerthings", kObject},
+      {"Cutscene1", kObject},
+      {"Cutscene1Offtime", 2.5},
+      {"Kids", kObject},
+      {"counter", 1}}},
 };
 
 class LevelScriptFieldsTest : public LevelFixture {
@@ -211,6 +310,8 @@ TEST_F(LevelScriptFieldsTest, AFieldTheScriptLacksIsRefusedWithItsPlace) {
       {"Level2_CutScene1", "num1", "this value is read-only"},
       {"Level24_CutScene1", "Fruits", "Level24_CutScene1 has no field \"Fruits\""},
       {"Level12", "letter1", "this value is read-only"},
+      {"Level22", "MainDoor", "Level22 has no field \"MainDoor\""},
+      {"Level25", "Enemy", "Level25 has no field \"Enemy\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);

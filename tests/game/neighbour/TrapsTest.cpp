@@ -19,8 +19,8 @@ namespace {
 
 // The trap and the bubble of scenes/traps.json on the real runtime and
 // physics. Levels 5 and 6 use their own briefing scripts (whose first
-// dialogue each test closes first); the reaches of the levels
-// whose scripts are still to come stand in for them.
+// dialogue each test closes first); the reaches of levels 11, 15 and 17
+// stand in for their scripts, which this scene does not have.
 class TrapsTest : public GameplayFixture {
  protected:
   void TearDown() override {
@@ -100,6 +100,8 @@ TEST_F(TrapsTest, TheNeighbourWalkingInGetsTheReactionOfTheLevel) {
       {18, false, 10, false, false, "", "0000", 0},
       {19, false, 10, false, false, "", "0000", 0},
       {21, false, 10, false, false, "", "0000", 0},
+      {22, false, 10, false, false, "", "0000", 0},
+      {23, false, 10, false, false, "", "0000", 0},
       {25, false, 10, false, false, "", "0000", 0},
   };
   for (const Case& c : cases) {
@@ -163,6 +165,18 @@ TEST_F(TrapsTest, TheHouseAroundATrapNeverEndsTheLevel) {
   object("Trap").SetActive(true);  // switched on again over the floor
   seconds(1);
   EXPECT_FALSE(flow().over());
+}
+
+// The bubble flies with its body, so the house it runs into stops it: a miss
+// loses the level. The player blowing it is never caught in it.
+TEST_F(TrapsTest, ABubbleThatMissesLosesTheLevelOnTheHouse) {
+  start(6);
+  put("Player", object("Bubble").transform().position());
+  EXPECT_FALSE(flow().over());
+  away("Player");
+  put("Bubble", {0.0f, 0.5f, -10.0f});  // down into the floor
+  EXPECT_TRUE(flow().over());
+  EXPECT_EQ(logCount("Game Over Fun"), 1u);
 }
 
 TEST_F(TrapsTest, LevelOneFrightensANeighbourThatStaysInside) {
