@@ -117,22 +117,32 @@ void BM_SceneLoad_GamePlay(benchmark::State& state) {
     scene.game->world().scenes().LoadScene("GamePlay");
     scene.game->frame(kFrame);
   }
-  hc::TriangleMesh mesh;
-  scene.game->world().service<hc::PhysicsWorld>()->collectStaticGeometry(mesh);
-  state.counters["triangles"] = static_cast<double>(mesh.triangleCount());
+  state.counters["triangles"] = static_cast<double>(scene.staticGeometry().triangleCount());
 }
 BENCHMARK(BM_SceneLoad_GamePlay)->Unit(benchmark::kMillisecond);
 
-// Its navmesh part alone.
-void BM_SceneLoad_GamePlay_NavMesh(benchmark::State& state) {
+// What the gameplay scene's colliders give the navmesh.
+hc::TriangleMesh gamePlayGeometry() {
   PropScene scene;
   scene.game->world().scenes().LoadScene("GamePlay");
   scene.game->frame(kFrame);
-  hc::TriangleMesh geometry;
-  scene.game->world().service<hc::PhysicsWorld>()->collectStaticGeometry(geometry);
+  return scene.staticGeometry();
+}
+
+// Its navmesh part alone ...
+void BM_SceneLoad_GamePlay_NavMesh(benchmark::State& state) {
+  const hc::TriangleMesh geometry = gamePlayGeometry();
   const hc::NavMeshBuilder builder;
   for (auto _ : state) benchmark::DoNotOptimize(builder.build(geometry, {}));
 }
 BENCHMARK(BM_SceneLoad_GamePlay_NavMesh)->Unit(benchmark::kMillisecond);
+
+// ... and Recast's single-tile pipeline on the same triangles.
+void BM_SceneLoad_GamePlay_RawRecastSolo(benchmark::State& state) {
+  const hc::TriangleMesh geometry = gamePlayGeometry();
+  const hc::NavMeshSettings settings;
+  for (auto _ : state) benchmark::DoNotOptimize(rawnav::soloBuild(geometry, settings));
+}
+BENCHMARK(BM_SceneLoad_GamePlay_RawRecastSolo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
