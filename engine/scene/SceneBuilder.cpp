@@ -177,6 +177,10 @@ const SourcedJson& SceneBuilder::templateNamed(const nlohmann::json& j, const st
   if (found == templates_.end())
     throw SceneError(file, pointer + "/template",
                      "no template \"" + name + "\" in this scene or its includes");
+  if (placing_.size() >= SceneLimits::kMaxPlacementDepth)
+    throw SceneError(file, pointer + "/template",
+                     "templates are placed inside each other deeper than " +
+                         std::to_string(SceneLimits::kMaxPlacementDepth) + " levels");
   // Named at the placement that closes the loop, where the fix goes.
   if (std::find(placing_.begin(), placing_.end(), name) != placing_.end())
     throw SceneError(file, pointer + "/template",

@@ -16,6 +16,9 @@ struct SceneLimits {
   static constexpr std::size_t kMaxObjects =
       20'000;  // objects built in one go (a scene, a template)
   static constexpr std::size_t kMaxComponents = 50'000;
+  // Templates placed inside each other: a chain of templates each placing the
+  // next builds one object per link but recurses once per link.
+  static constexpr std::size_t kMaxPlacementDepth = 64;
 };
 
 }  // namespace hc

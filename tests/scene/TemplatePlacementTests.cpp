@@ -122,8 +122,26 @@ const BadScene kBadPlacements[] = {
      "Lamp has no field \"wat\""},
 };
 
+// T0 places T1, which places T2, ... : a chain longer than the limit.
+std::string templateChain(int length) {
+  std::string templates;
+  for (int i = 0; i < length; ++i)
+    templates += (i ? ", " : "") + std::string("\"T") + std::to_string(i) +
+                 "\": {\"template\": \"T" + std::to_string(i + 1) + "\"}";
+  templates += ", \"T" + std::to_string(length) + "\": {\"name\": \"End\"}";
+  return R"({"objects": [{"template": "T0"}], "templates": {)" + templates + "}}";
+}
+
 TEST_F(SceneFixture, FaultyPlacementsAreRefusedWithTheirPlace) {
   for (const BadScene& bad : kBadPlacements) expectRefused(bad);
+  expectRefused({"templates placed too deep",
+                 {{"Main.json", templateChain(100)}},
+                 "Main.json",
+                 "/templates/T63/template",
+                 "deeper than 64 levels"});
+  write("Main.json", templateChain(60));
+  load("Main.json");
+  EXPECT_NE(world.findPath("End"), nullptr);  // no placement names it
 }
 
 }  // namespace
