@@ -25,6 +25,7 @@ constexpr float kArrived = 0.35f;       // metres, across the ground, from the t
 constexpr float kArrivedHeight = 1.0f;  // metres up or down: the same floor
 constexpr float kReach = 1.5f;          // metres from an object the player may stop
 constexpr float kReachHeight = 2.0f;    // metres below or above it: not the floor under it
+constexpr float kShoulderRoom = 0.15f;  // metres more than the mesh keeps from walls
 constexpr float kCornerPassed = 0.25f;  // metres: a corner this near is behind the player
 constexpr float kSlowDownFrom = 1.5f;   // metres before the target the stick eases off
 constexpr float kSlowestStick = 0.2f;   // deflection while easing off
@@ -230,7 +231,7 @@ void WalkthroughBot::walkTo(const std::string& text, double timeLimit) {
   // sofa's seat is not the floor); a point is a place to stand on.
   const auto wayNow = [&](glm::vec3& goal) {
     goal = goalNow();
-    NavPath path = nav->path(sight().feet, goal, navAreaFlag(0));
+    NavPath path = nav->path(sight().feet, goal, navAreaFlag(0), kShoulderRoom);
     const glm::vec3 shortOf = path.corners.empty() ? glm::vec3(0.0f) : path.corners.back() - goal;
     const bool nearEnough = !path.corners.empty() && target.object &&
                             glm::length(flat(shortOf)) <= kReach &&

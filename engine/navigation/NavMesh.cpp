@@ -201,8 +201,33 @@ std::optional<glm::vec3> NavMesh::nearestPoint(const glm::vec3& p, float searchD
   return found->position;
 }
 
+namespace {
+
+// A corner of the way lies where it bends round the end of a wall, as near
+// to it as the mesh's agents may go: the wall's end lies inside the angle
+// between the way back and the way ahead, so the corner moves out along the
+// middle of that angle, away from it. Link ends stay where they are.
+void widenCorners(std::vector<glm::vec3>& corners, const std::vector<unsigned char>& kinds,
+                  float clearance) {
+  constexpr float kStraight = 1e-3f;
+  const std::vector<glm::vec3> was = corners;
+  for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+    if (kinds[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION ||
+        kinds[i - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)
+      continue;
+    glm::vec3 back = was[i - 1] - was[i], ahead = was[i + 1] - was[i];
+    back.y = ahead.y = 0.0f;
+    if (glm::length(back) < kStraight || glm::length(ahead) < kStraight) continue;
+    const glm::vec3 towardTheWall = glm::normalize(back) + glm::normalize(ahead);
+    if (glm::length(towardTheWall) < kStraight) continue;
+    corners[i] -= glm::normalize(towardTheWall) * clearance;
+  }
+}
+
+}  // namespace
+
 NavPath NavMesh::path(const glm::vec3& from, const glm::vec3& to, const glm::vec3& halfExtents,
-                      int areaMask) const {
+                      int areaMask, float clearance) const {
   constexpr int kMaxPolys = 512;
   dtQueryFilter filter;
   configure(filter, areaMask);
@@ -220,12 +245,15 @@ NavPath NavMesh::path(const glm::vec3& from, const glm::vec3& to, const glm::vec
   glm::vec3 goal = end->position;
   if (!path.complete) query_->closestPointOnPoly(polys[polyCount - 1], &to.x, &goal.x, nullptr);
   std::vector<glm::vec3> corners(kMaxPolys);
+  std::vector<unsigned char> kinds(kMaxPolys);
   int cornerCount = 0;
   if (dtStatusFailed(query_->findStraightPath(&start->position.x, &goal.x, polys.data(), polyCount,
-                                              &corners[0].x, nullptr, nullptr, &cornerCount,
+                                              &corners[0].x, kinds.data(), nullptr, &cornerCount,
                                               kMaxPolys)))
     return {};
   corners.resize(static_cast<std::size_t>(cornerCount));
+  kinds.resize(corners.size());
+  if (clearance > 0.0f) widenCorners(corners, kinds, clearance);
   path.corners = std::move(corners);
   return path;
 }

@@ -78,9 +78,11 @@ class NavMesh {
 
   // The way from the mesh point nearest `from` to the one nearest `to`, each
   // looked for within the box of `halfExtents`, over the areas of `areaMask`
-  // (ground is area 0). No corners when either end is off the mesh.
+  // (ground is area 0). Its corners keep `clearance` metres more from the
+  // mesh's edges, or go through the middle of a narrower gap (for a walker
+  // wider than the mesh's agents). No corners when either end is off the mesh.
   NavPath path(const glm::vec3& from, const glm::vec3& to, const glm::vec3& halfExtents,
-               int areaMask = kNavAllAreas) const;
+               int areaMask = kNavAllAreas, float clearance = 0.0f) const;
 
   void setLinkUsable(std::size_t link, bool usable);
   bool linkUsable(std::size_t link) const;

@@ -134,9 +134,10 @@ std::optional<glm::vec3> NavigationSystem::nearestPoint(glm::vec3 p, float searc
   return mesh_ ? mesh_->nearestPoint(p, searchDistance) : std::nullopt;
 }
 
-NavPath NavigationSystem::path(glm::vec3 from, glm::vec3 to, int areaMask) const {
+NavPath NavigationSystem::path(glm::vec3 from, glm::vec3 to, int areaMask, float clearance) const {
   if (!mesh_) return {};
-  return mesh_->path(from, to, glm::vec3(settings().destinationSearchDistance), areaMask);
+  return mesh_->path(from, to, glm::vec3(settings().destinationSearchDistance), areaMask,
+                     clearance);
 }
 
 void NavigationSystem::addObstacle(const Component& owner, const TriangleMesh& shape,

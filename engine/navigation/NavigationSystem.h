@@ -65,9 +65,11 @@ class NavigationSystem final : public System, public NavObstacles {
   std::optional<glm::vec3> nearestPoint(glm::vec3 p, float searchDistance) const;
 
   // The way over the mesh from near `from` to near `to` (each end looked for
-  // within the destination search distance) over the areas of `areaMask`;
-  // no corners without a mesh.
-  NavPath path(glm::vec3 from, glm::vec3 to, int areaMask = kNavAllAreas) const;
+  // within the destination search distance) over the areas of `areaMask`,
+  // `clearance` metres wider than the agents (see NavMesh::path); no corners
+  // without a mesh.
+  NavPath path(glm::vec3 from, glm::vec3 to, int areaMask = kNavAllAreas,
+               float clearance = 0.0f) const;
 
   void addObstacle(const Component& owner, const TriangleMesh& shape,
                    const glm::quat& rotation) override;

@@ -257,6 +257,27 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"LedgeByAnotherAreasLink", kLedgeTop, 1, navAreaFlag(0), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A walker wider than the mesh's agents asks for more room: the way through
+// the 0.9 m doorway keeps to its middle and rounds the jamb wider.
+TEST_F(NavigationTest, ClearanceKeepsTheWayOffTheDoorFrame) {
+  loadScene();
+  const auto atTheWall = [&](float clearance) {
+    const NavPath path = nav.path(kLeftRoom, kLanding, navAreaFlag(0), clearance);
+    EXPECT_TRUE(path.complete);
+    for (std::size_t i = 1; i < path.corners.size(); ++i) {
+      const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
+      if ((a.x - 6.0f) * (b.x - 6.0f) < 0.0f) return a.z + (b.z - a.z) * (6.0f - a.x) / (b.x - a.x);
+    }
+    ADD_FAILURE() << "the way does not cross the dividing wall";
+    return 0.0f;
+  };
+  const float doorMiddle = 3.0f;
+  const float snug = std::abs(atTheWall(0.0f) - doorMiddle);
+  const float roomy = std::abs(atTheWall(0.15f) - doorMiddle);
+  EXPECT_NEAR(snug, 0.15f, 0.06f) << "at the mesh's edge, 0.3 m from a jamb";
+  EXPECT_LT(roomy, 0.06f) << "through the middle, 0.45 m from either jamb";
+}
+
 TEST_F(NavigationTest, DestinationFarFromTheMeshKeepsThePreviousOne) {
   NavMeshAgent& agent = spawnAgent(kLeftRoom);
   loadScene();

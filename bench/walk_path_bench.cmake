@@ -1,0 +1,1 @@
+set(walk_path_bench_DEPS hc_navigation hc_physics)
