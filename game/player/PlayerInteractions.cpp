@@ -26,7 +26,10 @@ constexpr double kTakenItemLifetime = 0.5;
 
 }  // namespace
 
-// In the order the tags are tested; the first equal tag wins.
+// In the order the tags are tested; the first equal tag wins. Columns: tag,
+// prompt line (the powder shares the cola's), branch, item sequence, then
+// for the plain item branch: pose, icon removed, fire control shown, level
+// reaction, sequence started after.
 const Interaction* PlayerInteractions::interactionFor(std::string_view tag) {
   using P = PlayerInteractions;
   static const std::array<Interaction, 24> kInteractions{{
@@ -209,16 +212,6 @@ void PlayerInteractions::setNeighbourReach(float distance) {
 
 void PlayerInteractions::log(std::string_view line) {
   world().log().write(line);
-}
-
-void InteractionReach::activate(const Object& object) {
-  if (!object) return;
-  if (GameObject* found = object()) found->SetActive(true);
-}
-
-void InteractionReach::play(const Sound& sound) {
-  if (!sound) return;
-  if (AudioSource* source = sound()) source->Play();
 }
 
 void PlayerInteractions::registerType(TypeRegistry& r) {
