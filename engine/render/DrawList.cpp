@@ -83,4 +83,20 @@ DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& view
   return list;
 }
 
+std::uint64_t fingerprint(const DrawList& list, const glm::mat4& viewProjection) {
+  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+  const auto mix = [&](const void* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      hash ^= static_cast<const unsigned char*>(data)[i];
+      hash *= 1099511628211ull;
+    }
+  };
+  mix(&viewProjection, sizeof viewProjection);
+  for (const DrawItem* item : list.items) {
+    mix(&item->mesh, sizeof item->mesh);
+    mix(&item->model, sizeof item->model);
+  }
+  return hash;
+}
+
 }  // namespace hc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -38,5 +39,10 @@ enum class DrawPass { View, Shadow };
 // items and those that cast no shadow.
 DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
                        const glm::vec3& from, DrawPass pass = DrawPass::View);
+
+// A hash of what the list draws where (meshes and placements, in order), so
+// a pass whose result cannot have changed, such as the sun's shadow map
+// while nothing moves, need not be drawn again.
+std::uint64_t fingerprint(const DrawList& list, const glm::mat4& viewProjection);
 
 }  // namespace hc

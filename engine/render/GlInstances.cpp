@@ -14,8 +14,7 @@ GlInstances::~GlInstances() {
 void GlInstances::upload(const DrawList& list) {
   staged_.clear();
   for (const DrawItem* item : list.items)
-    staged_.push_back(
-        {item->model, item->normalMatrix, item->color, static_cast<float>(item->material)});
+    staged_.push_back({item->model, item->normalMatrix, item->color});
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staged_.size() * sizeof(Instance)),
                staged_.data(), GL_STREAM_DRAW);
@@ -35,7 +34,6 @@ void GlInstances::point(const DrawBatch& batch) const {
   for (GLuint column = 0; column < 3; ++column)
     attribute(6 + column, 3, offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3));
   attribute(9, 4, offsetof(Instance, color));
-  attribute(10, 1, offsetof(Instance, layer));
 }
 
 }  // namespace hc

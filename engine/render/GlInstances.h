@@ -13,7 +13,7 @@ namespace hc {
 
 // The per-instance attributes of one draw list (see kInstanceInputs),
 // uploaded in one go each frame; each batch then points the bound mesh's
-// attributes 2 to 10 at its own run. Needs a current GL context.
+// attributes 2 to 9 at its own run. Needs a current GL context.
 class GlInstances {
  public:
   GlInstances();
@@ -30,7 +30,6 @@ class GlInstances {
     glm::mat4 model;
     glm::mat3 normalMatrix;
     glm::vec4 color;
-    float layer;
   };
 
   GLuint buffer_ = 0;

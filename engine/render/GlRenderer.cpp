@@ -16,21 +16,24 @@ constexpr GLuint kFrameBinding = 0;
 constexpr GLint kMaterialUnit = 0, kShadowUnit = 1;
 constexpr float kShadowRadius = 14.0f;  // metres around the view that get sun shadows
 
+// A cone that takes in every direction: the cosine of the angle to the axis,
+// at least -1, always clears it by 1.
+constexpr float kOpenCone = -2.0f;
+
 // kFrameBlock on the CPU side; std140 lays every member out on 16 bytes here.
 struct FrameBlock {
   glm::mat4 viewProjection;
   glm::mat4 sunViewProjection;
   glm::vec4 eye;
   glm::vec4 skyAmbient, groundAmbient, sunDirection, sunColor, fog;
-  glm::ivec4 pointCount;
   glm::vec4 pointPosition[RenderFrame::kMaxPointLights];
   glm::vec4 pointDirection[RenderFrame::kMaxPointLights];
   glm::vec4 pointColor[RenderFrame::kMaxPointLights];
 };
 
-// A software GL pays for every shadow texel it fills each frame.
-int shadowMapSize() {
-  return softwareRasterizer() ? 1024 : 2048;
+bool hasSpots(const RenderFrame& frame, std::size_t count) {
+  return std::any_of(frame.pointLights.begin(), frame.pointLights.begin() + count,
+                     [](const PointLightData& p) { return p.cosOuter > -1.0f; });
 }
 
 glm::vec3 viewForward(const glm::mat4& view) {
@@ -43,7 +46,8 @@ GlRenderer::GlRenderer(GlDialect dialect)
     : programs_(dialect, kFrameBinding, kMaterialUnit, kShadowUnit),
       shadowProgram_(dialect, std::string(kFrameBlock) + kInstanceInputs + kShadowVertexShader,
                      kShadowFragmentShader),
-      shadowMap_(shadowMapSize()),
+      software_(softwareRasterizer()),
+      shadowMap_(software_ ? 512 : 2048),
       particles_(dialect) {
   shadowProgram_.bindBlock("Frame", kFrameBinding);
   glGenBuffers(1, &frameBlock_);
@@ -69,10 +73,15 @@ void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   const glm::mat4 sunView = sunViewProjection(
       frame.sunDirection, frame.eye, viewForward(frame.view), kShadowRadius, shadowMap_.size());
   uploadFrameBlock(frame, sunView);
-  if (shadows)
-    drawShadows(buildDrawList(frame.items, sunView,
-                              sunOrigin(frame.sunDirection, frame.eye, kShadowRadius),
-                              DrawPass::Shadow));
+  if (shadows) {
+    const DrawList casters =
+        buildDrawList(frame.items, sunView, sunOrigin(frame.sunDirection, frame.eye, kShadowRadius),
+                      DrawPass::Shadow);
+    // While nothing that casts has moved, last frame's map still holds.
+    const std::uint64_t key = fingerprint(casters, sunView);
+    if (key != shadowKey_) drawShadows(casters);
+    shadowKey_ = key;
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, viewport.x, viewport.y);
@@ -80,7 +89,9 @@ void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame.hasCamera) return;
-  const SceneVariant variant{shadows, !frame.pointLights.empty(), frame.fogDensity > 0.0f};
+  const SceneVariant variant{shadows,
+                             SceneVariant::slotsFor(static_cast<int>(frame.pointLights.size())),
+                             hasSpots(frame, frame.pointLights.size()), frame.fogDensity > 0.0f};
   drawView(buildDrawList(frame.items, frame.projection * frame.view, frame.eye), variant);
   glBindVertexArray(0);
   particles_.draw(frame);
@@ -97,13 +108,13 @@ void GlRenderer::uploadFrameBlock(const RenderFrame& frame,
   b.sunDirection = glm::vec4(glm::normalize(frame.sunDirection), 0.0f);
   b.sunColor = glm::vec4(frame.sunColor, 1.0f);
   b.fog = glm::vec4(frame.fogColor, frame.fogDensity);
-  const auto count = std::min<std::size_t>(frame.pointLights.size(), RenderFrame::kMaxPointLights);
-  b.pointCount.x = static_cast<int>(count);
+  const std::size_t count = frame.pointLights.size();
   for (std::size_t i = 0; i < count; ++i) {
     const PointLightData& p = frame.pointLights[i];
-    b.pointPosition[i] = glm::vec4(p.position, p.range);
-    b.pointDirection[i] = glm::vec4(p.direction, p.cosOuter);
-    b.pointColor[i] = glm::vec4(p.color, p.cosInner);
+    b.pointPosition[i] = glm::vec4(p.position, 1.0f / (p.range * p.range));
+    b.pointDirection[i] = glm::vec4(p.direction, p.cosOuter > -1.0f ? p.cosOuter : kOpenCone);
+    b.pointColor[i] = glm::vec4(
+        p.color, p.cosOuter > -1.0f ? 1.0f / std::max(p.cosInner - p.cosOuter, 1e-4f) : 1.0f);
   }
   glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
   glBufferData(GL_UNIFORM_BUFFER, sizeof b, &b, GL_STREAM_DRAW);
@@ -117,30 +128,31 @@ void GlRenderer::drawShadows(const DrawList& casters) {
   shadowInstances_.upload(casters);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  drawBatches(casters, shadowInstances_, 0, casters.batches.size());
+  drawBatches(casters, shadowInstances_, 0, casters.batches.size(), nullptr);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 // Opaque batches, then the see-through ones blended without depth writes.
 void GlRenderer::drawView(const DrawList& list, const SceneVariant& variant) {
   programs_.get(variant).use();
-  materials_.bind(GL_TEXTURE0 + kMaterialUnit);
   shadowMap_.bind(GL_TEXTURE0 + kShadowUnit);
   viewInstances_.upload(list);
-  drawBatches(list, viewInstances_, 0, list.firstClearBatch);
+  drawBatches(list, viewInstances_, 0, list.firstClearBatch, &materials_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  drawBatches(list, viewInstances_, list.firstClearBatch, list.batches.size());
+  drawBatches(list, viewInstances_, list.firstClearBatch, list.batches.size(), &materials_);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);
 }
 
+// Without materials (the depth-only shadow pass) no texture is bound.
 void GlRenderer::drawBatches(const DrawList& list, const GlInstances& instances, std::size_t from,
-                             std::size_t to) {
+                             std::size_t to, const GlMaterials* materials) {
   for (std::size_t b = from; b < to; ++b) {
     const DrawBatch& batch = list.batches[b];
+    if (materials) materials->bind(batch.material, GL_TEXTURE0 + kMaterialUnit);
     const GlMesh& m = mesh(batch.mesh);
     m.bind();
     instances.point(batch);

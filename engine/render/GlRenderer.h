@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,14 +35,16 @@ class GlRenderer final : public Renderer {
   void drawShadows(const DrawList& casters);
   void drawView(const DrawList& list, const SceneVariant& variant);
   void drawBatches(const DrawList& list, const GlInstances& instances, std::size_t from,
-                   std::size_t to);
+                   std::size_t to, const GlMaterials* materials);
   const GlMesh& mesh(const MeshKey& key);
 
   GlScenePrograms programs_;
   GlProgram shadowProgram_;
   GLuint frameBlock_ = 0;
+  bool software_;  // a software GL pays for every shadow texel: a smaller map
   GlMaterials materials_;
   GlShadowMap shadowMap_;
+  std::uint64_t shadowKey_ = 0;  // what the shadow map holds, see fingerprint()
   GlInstances viewInstances_, shadowInstances_;
   std::vector<std::pair<MeshKey, std::unique_ptr<GlMesh>>> meshes_;  // built on first use
   GlParticles particles_;

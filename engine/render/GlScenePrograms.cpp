@@ -10,12 +10,25 @@ namespace {
 std::string defines(const SceneVariant& v) {
   std::string out;
   if (v.sunShadow) out += "#define SUN_SHADOW\n";
-  if (v.pointLights) out += "#define POINT_LIGHTS\n";
+  if (v.lampSlots > 0) out += "#define POINT_LIGHTS " + std::to_string(v.lampSlots) + "\n";
+  if (v.spots) out += "#define SPOT_LIGHTS\n";
   if (v.fog) out += "#define FOG\n";
   return out;
 }
 
 }  // namespace
+
+int SceneVariant::slotsFor(int lamps) {
+  int slots = 0;
+  while (slots < lamps) slots = slots == 0 ? 1 : slots * 2;
+  return slots;
+}
+
+int SceneVariant::index() const {
+  int slotIndex = 0;
+  for (int slots = lampSlots; slots > 0; slots /= 2) ++slotIndex;
+  return (sunShadow ? 1 : 0) | (fog ? 2 : 0) | (spots ? 4 : 0) | slotIndex << 3;
+}
 
 GlScenePrograms::GlScenePrograms(GlDialect dialect, GLuint frameBinding, GLint materialUnit,
                                  GLint shadowUnit)
@@ -32,7 +45,7 @@ const GlProgram& GlScenePrograms::get(const SceneVariant& variant) {
                                         head + kSceneFragmentShader);
   program->bindBlock("Frame", frameBinding_);
   program->use();
-  glUniform1i(program->uniform("uMaterials"), materialUnit_);
+  glUniform1i(program->uniform("uMaterial"), materialUnit_);
   glUniform1i(program->uniform("uShadow"), shadowUnit_);
   return *program;
 }

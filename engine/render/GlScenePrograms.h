@@ -8,12 +8,19 @@
 
 namespace hc {
 
-// Which of the scene shader's optional steps a frame needs.
+// Which of the scene shader's optional steps a frame needs. Lamps come in
+// slot counts of 0, 1, 2, 4 or 8, so that few programs serve every count.
 struct SceneVariant {
+  static constexpr int kSlotCounts = 5;
+
   bool sunShadow = false;
-  bool pointLights = false;
+  int lampSlots = 0;
+  bool spots = false;
   bool fog = false;
-  int index() const { return (sunShadow ? 1 : 0) | (pointLights ? 2 : 0) | (fog ? 4 : 0); }
+
+  // The smallest slot count that holds `lamps`.
+  static int slotsFor(int lamps);
+  int index() const;
 };
 
 // The scene program in each variant, compiled the first time a frame needs
@@ -28,7 +35,7 @@ class GlScenePrograms {
   GlDialect dialect_;
   GLuint frameBinding_;
   GLint materialUnit_, shadowUnit_;
-  std::array<std::unique_ptr<GlProgram>, 8> programs_;
+  std::array<std::unique_ptr<GlProgram>, 8 * SceneVariant::kSlotCounts> programs_;
 };
 
 }  // namespace hc

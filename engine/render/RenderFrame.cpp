@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/runtime/Transform.h"
@@ -51,7 +52,6 @@ void addLight(RenderFrame& frame, const Light& light, bool& haveSun) {
     frame.sunShadows = light.shadows;
     return;
   }
-  if (static_cast<int>(frame.pointLights.size()) >= RenderFrame::kMaxPointLights) return;
   PointLightData p{t.position(), t.forward(), color, std::max(light.range, 1e-3f)};
   if (light.type == LightType::Spot) {
     const float half = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f)) * 0.5f;
@@ -69,6 +69,24 @@ void addEnvironment(RenderFrame& frame, const World& world) {
   frame.groundAmbient = toLinear(e.groundAmbient);
   frame.fogColor = toLinear(e.fogColor);
   frame.fogDensity = std::max(e.fogDensity, 0.0f);
+}
+
+// The lamps that can light what the view shows, nearest first, up to the
+// limit; without a camera, the first in scene order.
+void keepLampsInView(RenderFrame& frame) {
+  std::vector<PointLightData>& lamps = frame.pointLights;
+  if (frame.hasCamera) {
+    const Frustum view(frame.projection * frame.view);
+    std::erase_if(lamps, [&](const PointLightData& p) {
+      return !view.touches(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.range));
+    });
+    const auto reach = [&](const PointLightData& p) {
+      return std::max(glm::length(p.position - frame.eye) - p.range, 0.0f);
+    };
+    std::stable_sort(lamps.begin(), lamps.end(),
+                     [&](const auto& a, const auto& b) { return reach(a) < reach(b); });
+  }
+  if (lamps.size() > RenderFrame::kMaxPointLights) lamps.resize(RenderFrame::kMaxPointLights);
 }
 
 // Colour moves from the start to the end colour over each particle's life.
@@ -98,6 +116,7 @@ RenderFrame gatherFrame(const World& world, float aspect) {
   addEnvironment(frame, world);
   bool haveSun = false;
   for (const Light* light : liveComponents<Light>(world)) addLight(frame, *light, haveSun);
+  keepLampsInView(frame);
   for (const MeshRenderer* r : liveComponents<MeshRenderer>(world)) addItem(frame, *r);
   for (const ParticleSystem* s : liveComponents<ParticleSystem>(world)) addParticles(frame, *s);
   return frame;

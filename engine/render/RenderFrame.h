@@ -53,6 +53,8 @@ struct PointLightData {
 // What one frame shows, gathered from the world without any GL: the active
 // camera's matrices, the environment, the lights, every live mesh (seen or
 // not: the sun's shadows need those out of view too) and every live particle.
+// Of the point and spot lights it keeps those whose reach touches the view,
+// nearest first, up to kMaxPointLights.
 struct RenderFrame {
   static constexpr int kMaxPointLights = 8;
 
@@ -72,7 +74,7 @@ struct RenderFrame {
   glm::vec3 sunDirection{0.0f, -1.0f, 0.0f};  // where the light travels
   glm::vec3 sunColor{0.0f};
   bool sunShadows = false;
-  std::vector<PointLightData> pointLights;  // at most kMaxPointLights
+  std::vector<PointLightData> pointLights;  // at most kMaxPointLights, see gatherFrame
   std::vector<DrawItem> items;
   std::vector<ParticleSprite> particles;
 };

@@ -17,23 +17,21 @@ layout(std140) uniform Frame {
   vec4 uSunDirection;   // where the light travels
   vec4 uSunColor;
   vec4 uFog;            // rgb colour, a density per metre
-  highp ivec4 uPointCount;
-  vec4 uPointPosition[kMaxPointLights];   // xyz, w range
-  vec4 uPointDirection[kMaxPointLights];  // xyz, w cos of the outer cone (-1: none)
-  vec4 uPointColor[kMaxPointLights];      // rgb, w cos of the inner cone
+  vec4 uPointPosition[kMaxPointLights];   // xyz, w 1 / range squared
+  vec4 uPointDirection[kMaxPointLights];  // xyz, w cos of the outer cone
+  vec4 uPointColor[kMaxPointLights];      // rgb, w 1 / (cos inner - cos outer)
 };
 )";
 
-// One instance per item: its placement, normal matrix, colour and material
-// layer come as per-instance attributes, so a batch of items sharing mesh
-// and material is one draw.
+// One instance per item: its placement, normal matrix and colour come as
+// per-instance attributes, so a batch of items sharing mesh and material is
+// one draw.
 inline constexpr const char* kInstanceInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
-layout(location = 10) in float aLayer;
 )";
 
 // The material is laid on each face from the axis its normal points along,
@@ -49,7 +47,7 @@ layout(location = 10) in float aLayer;
 inline constexpr const char* kSceneVertexShader = R"(
 out vec3 vWorldPosition;
 out vec3 vNormal;
-out vec3 vTexCoord;
+out vec2 vTexCoord;
 out vec4 vColor;
 out vec3 vAmbient;
 out vec3 vSunLight;
@@ -59,7 +57,7 @@ void main() {
   vec3 metres = aPosition * vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
   vec3 a = abs(aNormal);
   vec2 uv = a.x > a.y && a.x > a.z ? metres.zy : (a.y > a.z ? metres.xz : metres.xy);
-  vTexCoord = vec3(uv, aLayer);
+  vTexCoord = uv;
   vec3 n = normalize(aNormalMatrix * aNormal);
   vWorldPosition = world.xyz;
   vNormal = n;
@@ -75,35 +73,40 @@ void main() {
 // The sun through its shadow map, up to eight point or spot lights,
 // distance fog. A software GL runs both sides of every branch, so each of
 // the three is compiled in only where a frame has it (SUN_SHADOW,
-// POINT_LIGHTS, FOG; see SceneVariant).
+// POINT_LIGHTS as a count of light slots, SPOT_LIGHTS when any of them has
+// a cone, FOG; see SceneVariant).
 inline constexpr const char* kSceneFragmentShader = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
-in vec3 vTexCoord;
+in vec2 vTexCoord;
 in vec4 vColor;
 in vec3 vAmbient;
 in vec3 vSunLight;
 in vec3 vShadowCoord;
-uniform highp sampler2DArray uMaterials;
+uniform highp sampler2D uMaterial;
 uniform highp sampler2DShadow uShadow;
 out vec4 fragColor;
 
+// Branch-free: a software GL would work out both sides of every branch for
+// every pixel. With spots in the frame, a point light's cone is wide open
+// (see GlRenderer.cpp).
 vec3 pointLight(int i, vec3 n) {
   vec3 toLight = uPointPosition[i].xyz - vWorldPosition;
-  float distance = length(toLight);
-  vec3 l = toLight / max(distance, 1e-4);
-  float fade = clamp(1.0 - distance * distance / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);
-  float cone = 1.0;
-  if (uPointDirection[i].w > -1.0)
-    cone = smoothstep(uPointDirection[i].w, uPointColor[i].w, dot(-l, uPointDirection[i].xyz));
-  return uPointColor[i].rgb * max(dot(n, l), 0.0) * fade * fade * cone;
+  float squared = dot(toLight, toLight);
+  vec3 l = toLight * inversesqrt(max(squared, 1e-8));
+  float fade = clamp(1.0 - squared * uPointPosition[i].w, 0.0, 1.0);
+  float reach = max(dot(n, l), 0.0) * fade * fade;
+#ifdef SPOT_LIGHTS
+  reach *= clamp((dot(-l, uPointDirection[i].xyz) - uPointDirection[i].w) * uPointColor[i].w, 0.0, 1.0);
+#endif
+  return uPointColor[i].rgb * reach;
 }
 
 // 1 where the sun reaches, 0 in shadow; lit outside the shadowed region.
 float sunlight() {
   vec3 c = vShadowCoord;
-  if (any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0)))) return 1.0;
-  return texture(uShadow, vec3(c.xy, c.z - 0.0015));
+  float outside = float(any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0))));
+  return max(texture(uShadow, vec3(c.xy, c.z - 0.0015)), outside);
 }
 
 void main() {
@@ -114,13 +117,12 @@ void main() {
   light += vSunLight;
 #endif
 #ifdef POINT_LIGHTS
+  // A constant count, so the loop unrolls and each light's values are read
+  // at a fixed place rather than gathered per pixel; unused slots are black.
   vec3 n = normalize(vNormal);
-  for (int i = 0; i < kMaxPointLights; ++i) {
-    if (i >= uPointCount.x) break;
-    light += pointLight(i, n);
-  }
+  for (int i = 0; i < POINT_LIGHTS; ++i) light += pointLight(i, n);
 #endif
-  vec3 texel = texture(uMaterials, vTexCoord).rgb;
+  vec3 texel = texture(uMaterial, vTexCoord).rgb;
   vec3 colour = vColor.rgb * texel * texel * light;
 #ifdef FOG
   float distance = uFog.a * length(vWorldPosition - uEye.xyz);

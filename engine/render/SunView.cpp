@@ -10,8 +10,11 @@ namespace {
 
 constexpr float kDepthReach = 4.0f;  // casters up to this many radii up-sun still count
 
+// On a grid of a quarter radius, so that the sun's view holds still (and its
+// map can be kept) while the eye moves a little.
 glm::vec3 focusOf(const glm::vec3& eye, const glm::vec3& viewForward, float radius) {
-  return eye + viewForward * (radius * 0.5f);
+  const float step = radius * 0.25f;
+  return glm::round((eye + viewForward * (radius * 0.5f)) / step) * step;
 }
 
 }  // namespace

@@ -76,5 +76,22 @@ TEST(DrawList, DistanceIsToTheNearestPointOfTheItem) {
   EXPECT_EQ(order(list, items), (std::vector<std::string>{"1", "0"}));
 }
 
+// The fingerprint changes when anything drawn moves, or the view does, and
+// only then: the sun's shadow map is redrawn on that alone.
+TEST(DrawList, FingerprintFollowsPlacementsAndTheView) {
+  std::vector<DrawItem> items = {itemAt({0, 0, -3}), itemAt({1, 0, -5})};
+  const auto print = [&](const glm::mat4& viewProjection) {
+    return fingerprint(buildDrawList(items, viewProjection, glm::vec3(0.0f)), viewProjection);
+  };
+  const std::uint64_t still = print(kViewProjection);
+  EXPECT_EQ(print(kViewProjection), still);
+  items[1].color = {1, 0, 0, 1};  // a new tint casts the same shadow
+  EXPECT_EQ(print(kViewProjection), still);
+  items[1].model = glm::translate(items[1].model, {0.01f, 0.0f, 0.0f});
+  const std::uint64_t moved = print(kViewProjection);
+  EXPECT_NE(moved, still);
+  EXPECT_NE(print(glm::translate(kViewProjection, {0.0f, 0.1f, 0.0f})), moved);
+}
+
 }  // namespace
 }  // namespace hc

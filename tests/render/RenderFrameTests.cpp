@@ -133,6 +133,33 @@ TEST(RenderFrame, PointAndSpotLightsUpToTheLimit) {
   EXPECT_EQ(frame.pointLights[1].cosOuter, -1.0f);  // a point light has no cone
 }
 
+// With a camera: lamps whose reach cannot touch the view are left out (one
+// behind the eye), the rest come nearest first (to the edge of their reach),
+// and a switched-off torch is no lamp at all.
+TEST(RenderFrame, KeepsTheLampsThatReachTheViewNearestFirst) {
+  World world;
+  world.createObject("Camera").AddComponent<Camera>();  // at the origin, looking down -z
+  const auto lamp = [&](const char* name, glm::vec3 at, float range) -> Light& {
+    Light& l = world.createObject(name).AddComponent<Light>();
+    l.type = LightType::Point;
+    l.range = range;
+    l.transform().setPosition(at);
+    return l;
+  };
+  lamp("Far", {0, 2, -20}, 5.0f);
+  lamp("Behind", {0, 2, 10}, 3.0f);
+  lamp("Near", {1, 2, -6}, 4.0f);
+  lamp("BigReach", {0, 2, -14}, 13.0f);
+  lamp("Torch", {0, 0, -1}, 8.0f).gameObject().SetActive(false);
+
+  const RenderFrame frame = gatherFrame(world, 1.0f);
+  ASSERT_TRUE(frame.hasCamera);
+  ASSERT_EQ(frame.pointLights.size(), 3u);
+  EXPECT_FLOAT_EQ(frame.pointLights[0].range, 13.0f);  // its reach starts 1.2 m away
+  EXPECT_FLOAT_EQ(frame.pointLights[1].range, 4.0f);
+  EXPECT_FLOAT_EQ(frame.pointLights[2].range, 5.0f);
+}
+
 // Each particle is a sprite of its size, its colour halfway from the start to
 // the end colour halfway through its life; an inactive system shows nothing.
 TEST(RenderFrame, ParticlesWithTheirColourOverLifetime) {
