@@ -1,0 +1,24 @@
+#include "game/player/ThrowMe.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/player/ThrowEventCall.h"
+#include "game/player/ThrowingHands.h"
+
+namespace hc {
+
+void ThrowMe::Start() {
+  instance = this;
+}
+
+// Before any item has been held there is no hand object to ask.
+void ThrowMe::Throw() {
+  world().log().write("ThrowCalled");
+  if (GameObject* hand = ThrowingHands::held())
+    if (auto* thrower = hand->GetComponent<ThrowEventCall>()) thrower->isSimpleThrow = true;
+}
+
+void ThrowMe::registerType(TypeRegistry& r) {
+  r.add<ThrowMe>("ThrowMe").method("Throw", &ThrowMe::Throw);
+}
+
+}  // namespace hc
