@@ -115,7 +115,8 @@ void Firing::blowBubble() {
       const GameObject* muzzle = point.get();
       if (!muzzle) continue;
       const Transform& at = muzzle->transform();
-      Temporary_Bubbles = world().instantiate(BulletPrefab.templateName, at.position(), at.rotation());
+      Temporary_Bubbles =
+          world().instantiate(BulletPrefab.templateName, at.position(), at.rotation());
     }
     CountBubbleShootAtaTime = kBubbleMade;
   }

@@ -5,8 +5,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/MathUtil.h"
+#include "game/player/PlayerInteractions.h"
 #include "game/player/SC_FPSController.h"
-#include "game/player/ThrowingHands.h"
 
 namespace hc {
 namespace {
@@ -52,8 +52,10 @@ void ThrowEventCall::throwAimed() {
       body->AddForce(ThrowForce * glm::normalize(towards));
   }
   stopThrowKey();
-  ThrowingHands::call(ThrowingHands::hideThrowControl);
-  ThrowingHands::call(ThrowingHands::clearAfterThrow);
+  if (PlayerInteractions* hands = PlayerInteractions::instance.get()) {
+    Deactivate(hands->ThrowButton);
+    hands->ThrowObject();
+  }
   isSimpleThrow = false;
 }
 
@@ -63,7 +65,7 @@ void ThrowEventCall::drop() {
     copy->transform().rotateLocal(eulerDegrees(kDropTurn));
   }
   stopThrowKey();
-  ThrowingHands::call(ThrowingHands::clearAfterDrop);
+  if (PlayerInteractions* hands = PlayerInteractions::instance.get()) hands->ThrowObjects();
   isAutoThrow = false;
 }
 

@@ -1,8 +1,8 @@
 #include "game/player/ThrowMe.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/player/PlayerInteractions.h"
 #include "game/player/ThrowEventCall.h"
-#include "game/player/ThrowingHands.h"
 
 namespace hc {
 
@@ -13,8 +13,10 @@ void ThrowMe::Start() {
 // Before any item has been held there is no hand object to ask.
 void ThrowMe::Throw() {
   world().log().write("ThrowCalled");
-  if (GameObject* hand = ThrowingHands::held())
-    if (auto* thrower = hand->GetComponent<ThrowEventCall>()) thrower->isSimpleThrow = true;
+  const PlayerInteractions* hands = PlayerInteractions::instance.get();
+  GameObject* hand = hands ? hands->HandObject.get() : nullptr;
+  if (!hand) return;
+  if (auto* thrower = hand->GetComponent<ThrowEventCall>()) thrower->isSimpleThrow = true;
 }
 
 void ThrowMe::registerType(TypeRegistry& r) {

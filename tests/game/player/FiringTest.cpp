@@ -24,13 +24,12 @@ constexpr int kFramesPerShot = 4;
 class FiringTest : public ThrowingFixture {
  protected:
   Firing& gun(const std::string& name) {
-    show(name);
-    Firing& firing = component<Firing>(hand(name));
-    firing.isGunInHand = true;
-    return firing;
+    hold(name);
+    return component<Firing>(hand(name));
   }
   bool flashShown(const std::string& name) {
-    return object(hand(name) + "/Flash1").activeSelf() && object(hand(name) + "/Flash2").activeSelf();
+    return object(hand(name) + "/Flash1").activeSelf() &&
+           object(hand(name) + "/Flash2").activeSelf();
   }
   void press() {
     input().press(fire());

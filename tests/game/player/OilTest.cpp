@@ -22,7 +22,7 @@ class OilTest : public ThrowingFixture {
     TriggerReach::level18PlayerHideMagicEura = [this] {
       return &object("Markers/PlayerHideMagicEura");
     };
-    show("HandOilPump");
+    hold("HandOilPump");
   }
   // Nose down by `degrees` from level.
   void tip(float degrees) {

@@ -5,31 +5,20 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/player/ThrowingHands.h"
+#include "game/player/Firing.h"
+#include "game/player/PlayerInteractions.h"
+#include "game/player/SC_FPSController.h"
 #include "tests/game/core/GameplayFixture.h"
 
 namespace hc::test {
 
-// scenes/throwing.json on the real runtime and physics. A hand object is shown
-// the way the look-at loop does it when an item's sequence completes (it is
-// switched on and becomes the hand object); what a throw or a drop asks of
-// the hands is recorded in `handSteps`.
+// scenes/throwing.json on the real runtime and physics. `hold` puts an item
+// in the hands the way its pick-up sequence ends: the hand object shown and
+// made the hand object, the throw key ready and a gun armed.
 class ThrowingFixture : public GameplayFixture {
  protected:
-  void TearDown() override {
-    ThrowingHands::handObject = nullptr;
-    ThrowingHands::hideThrowControl = nullptr;
-    ThrowingHands::clearAfterThrow = nullptr;
-    ThrowingHands::clearAfterDrop = nullptr;
-    GameplayFixture::TearDown();
-  }
-
   void start(int level = 3) {
     if (!game_) makeGame();
-    ThrowingHands::handObject = [this] { return held.get(); };
-    ThrowingHands::hideThrowControl = [this] { handSteps.push_back("hide throw control"); };
-    ThrowingHands::clearAfterThrow = [this] { handSteps.push_back("ThrowObject"); };
-    ThrowingHands::clearAfterDrop = [this] { handSteps.push_back("ThrowObjects"); };
     store().setInt("level", level);
     load(std::string(HC_PLAYER_FIXTURES) + "/throwing.json");
     world().log().clear();
@@ -47,10 +36,17 @@ class ThrowingFixture : public GameplayFixture {
     return *c;
   }
   static std::string hand(const std::string& name) { return "Player/Camera/Hands/" + name; }
-  GameObject& show(const std::string& name) {
+  PlayerInteractions& hands() { return *PlayerInteractions::instance; }
+  SC_FPSController& controller() { return *SC_FPSController::instance; }
+
+  GameObject& hold(const std::string& name) {
     GameObject& shown = object(hand(name));
     shown.SetActive(true);
-    held = &shown;
+    hands().HasObjectInHand = true;
+    hands().HandObject = &shown;
+    Activate(hands().ThrowButton);
+    controller().HandObjectThrow = true;
+    if (auto* gun = shown.GetComponent<Firing>()) gun->isGunInHand = true;
     return shown;
   }
 
@@ -65,9 +61,6 @@ class ThrowingFixture : public GameplayFixture {
 
   ScriptedInput& input() { return game_->input().scripted(); }
   static InputControl fire() { return InputControl::button(InputButton::Fire1); }
-
-  Handle<GameObject> held;
-  std::vector<std::string> handSteps;
 };
 
 }  // namespace hc::test

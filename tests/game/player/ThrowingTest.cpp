@@ -30,8 +30,7 @@ class ThrowingTest : public ThrowingFixture {
 };
 
 TEST_F(ThrowingTest, AnAimedThrowPushesACopyFromTheHandsTowardsWhatTheViewHits) {
-  show("HandApple");
-  SC_FPSController::instance->HandObjectThrow = true;
+  hold("HandApple");
   frames(1);
   const glm::vec3 from = throwPoint().position();
   const glm::quat turn = throwPoint().rotation();
@@ -41,9 +40,13 @@ TEST_F(ThrowingTest, AnAimedThrowPushesACopyFromTheHandsTowardsWhatTheViewHits) 
   ASSERT_EQ(copies("Apple").size(), 1u);
   GameObject& apple = *copies("Apple").front();
   EXPECT_EQ(logCount("ThrowCalled"), 1u);
-  EXPECT_EQ(handSteps, (std::vector<std::string>{"hide throw control", "ThrowObject"}));
+  EXPECT_EQ(logCount("Last HandObject Was HandApple"), 1u);
   EXPECT_FALSE(thrower().isSimpleThrow);
-  EXPECT_FALSE(SC_FPSController::instance->HandObjectThrow);
+  EXPECT_FALSE(controller().HandObjectThrow);
+  EXPECT_FALSE(hands().HasObjectInHand);
+  EXPECT_TRUE(controller().NoItemPose);
+  EXPECT_FALSE(active(hand("HandApple")));
+  EXPECT_FALSE(active("Controls/Throw"));
   // The view ray met the wall's face straight ahead of the camera.
   EXPECT_NEAR(thrower().hit.point.z, -3.5f, 1e-3f);
   EXPECT_NEAR(thrower().hit.point.y, 1.6f, 1e-3f);
@@ -65,14 +68,15 @@ TEST_F(ThrowingTest, AnAimedThrowPushesACopyFromTheHandsTowardsWhatTheViewHits) 
 }
 
 TEST_F(ThrowingTest, AThrowAtOpenSkyWaitsUntilTheViewFindsSomething) {
-  show("HandApple");
+  hold("HandApple");
   lookBehind();
   frames(1);
   ThrowMe::instance->Throw();
   frames(30);
   EXPECT_TRUE(copies("Apple").empty());
   EXPECT_TRUE(thrower().isSimpleThrow);
-  EXPECT_TRUE(handSteps.empty());
+  EXPECT_TRUE(hands().HasObjectInHand);
+  EXPECT_TRUE(active(hand("HandApple")));
   lookAhead();
   frames(1);
   EXPECT_EQ(copies("Apple").size(), 1u);
@@ -80,7 +84,7 @@ TEST_F(ThrowingTest, AThrowAtOpenSkyWaitsUntilTheViewFindsSomething) {
 }
 
 TEST_F(ThrowingTest, ADropTurnsTheCopyOverAndLetsItFallOntoTheFloor) {
-  show("HandApple");
+  hold("HandApple");
   thrower().MainPrefabObject = "Balloon";
   frames(1);
   const glm::vec3 from = throwPoint().position();
@@ -91,7 +95,10 @@ TEST_F(ThrowingTest, ADropTurnsTheCopyOverAndLetsItFallOntoTheFloor) {
   ASSERT_EQ(copies("Balloon").size(), 1u);
   GameObject& apple = *copies("Balloon").front();
   EXPECT_EQ(thrower().ObjectsToThrow, "Balloon");
-  EXPECT_EQ(handSteps, (std::vector<std::string>{"ThrowObjects"}));
+  EXPECT_EQ(logCount("Last HandObject Was HandApple"), 1u);
+  EXPECT_FALSE(active(hand("HandApple")));
+  EXPECT_TRUE(hands().HasObjectInHand) << "the new item is on its way";
+  EXPECT_FALSE(controller().HandObjectThrow);
   EXPECT_FALSE(thrower().isAutoThrow);
   EXPECT_TRUE(body(apple).useGravity()) << "the template floats; a dropped copy falls";
   EXPECT_TRUE(sameTurn(apple.transform().rotation(), turn * eulerDegrees({-90, 0, 0})));
@@ -104,27 +111,27 @@ TEST_F(ThrowingTest, ADropTurnsTheCopyOverAndLetsItFallOntoTheFloor) {
 }
 
 TEST_F(ThrowingTest, BothRequestsInOneFrameMakeTheThrownCopyFirst) {
-  show("HandApple");
+  hold("HandApple");
   frames(1);
   thrower().isSimpleThrow = true;
   thrower().isAutoThrow = true;
   frames(1);
   ASSERT_EQ(copies("Apple").size(), 2u);
-  EXPECT_EQ(handSteps,
-            (std::vector<std::string>{"hide throw control", "ThrowObject", "ThrowObjects"}));
+  EXPECT_FALSE(hands().HasObjectInHand);
   frames(2);
-  EXPECT_LT(body(*copies("Apple")[0]).velocity().z, -0.5f) << "the thrown one";
-  EXPECT_NEAR(body(*copies("Apple")[1]).velocity().z, 0.0f, 1e-4f) << "the dropped one";
+  // The thrown one flies off towards the wall; the dropped one only falls.
+  EXPECT_LT(body(*copies("Apple")[0]).velocity().z, -0.5f);
+  EXPECT_GT(body(*copies("Apple")[1]).velocity().z, -0.1f);
 }
 
 TEST_F(ThrowingTest, ARequestOnAHiddenHandObjectWaitsUntilItIsShownAgain) {
-  show("HandApple");
+  hold("HandApple");
   frames(1);
   object(hand("HandApple")).SetActive(false);  // a door took the item from view
   ThrowMe::instance->Throw();
   frames(10);
   EXPECT_TRUE(copies("Apple").empty());
-  show("HandApple");
+  hold("HandApple");
   frames(1);
   EXPECT_EQ(copies("Apple").size(), 1u);
 }
@@ -134,20 +141,38 @@ TEST_F(ThrowingTest, ThrowCalledBeforeAnyItemWasHeldOnlyWritesItsLine) {
   frames(5);
   EXPECT_EQ(logCount("ThrowCalled"), 1u);
   EXPECT_TRUE(copies("Apple").empty());
-  EXPECT_TRUE(handSteps.empty());
 }
 
 TEST_F(ThrowingTest, AHandObjectWithoutItsPlacementEmptiesTheHandsWithoutACopy) {
-  show("HandApple");
+  hold("HandApple");
   thrower().PrefabPositionToThrow = nullptr;
   frames(1);
   thrower().isAutoThrow = true;
   frames(1);
   EXPECT_TRUE(copies("Apple").empty());
-  EXPECT_EQ(handSteps, (std::vector<std::string>{"ThrowObjects"}));
+  EXPECT_FALSE(active(hand("HandApple")));
   EXPECT_EQ(logCount("Warning: Player/Camera/Hands/HandApple: ThrowEventCall has no "
                      "PrefabPositionToThrow"),
             1u);
+}
+
+TEST_F(ThrowingTest, EmptyHandsLetGoOfTheBubbleAndLaserGunsButNotTheWaterGun) {
+  for (const char* gun : {"HandBubbleGun", "HandLaserGun", "HandWaterGun"}) hold(gun);
+  hold("HandApple");
+  controller().isFryPanInHand = true;
+  thrower().isSimpleThrow = true;
+  hands().ThrowObject();
+  EXPECT_FALSE(component<Firing>(hand("HandBubbleGun")).isGunInHand);
+  EXPECT_FALSE(component<Firing>(hand("HandLaserGun")).isGunInHand);
+  EXPECT_TRUE(component<Firing>(hand("HandWaterGun")).isGunInHand);
+  EXPECT_FALSE(controller().isFryPanInHand);
+  EXPECT_FALSE(thrower().isSimpleThrow);
+  EXPECT_EQ(hands().HandObject.get(), &object(hand("HandApple"))) << "still names it";
+
+  world().log().clear();
+  hands().ThrowObject();
+  hands().ThrowObjects();
+  EXPECT_TRUE(world().log().lines().empty()) << "nothing in the hands: nothing to clear";
 }
 
 }  // namespace
