@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationTypes.h"
 
+#include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorSwitch.h"
 
@@ -8,6 +9,7 @@ namespace hc {
 void registerAnimationTypes(TypeRegistry& r) {
   Animator::registerType(r);
   AnimatorSwitch::registerType(r);
+  AnimationEvent::registerType(r);
 }
 
 }  // namespace hc

@@ -53,6 +53,7 @@ class Animator final : public Behaviour {
   float GetFloat(std::string_view name) const;
 
   const std::string& currentState() const { return current_; }
+  float timeInState() const { return timeInState_; }  // scaled seconds
 
  private:
   struct Kind;

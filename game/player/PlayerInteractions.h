@@ -82,6 +82,13 @@ class PlayerInteractions : public Behaviour {
   void PickupFrontFalse();
   Sequence PickupFrontFalsee();
 
+  // The hands let go of the hand object once its world copy has left them
+  // (HandClearing.cpp): after an aimed throw they are empty; after a drop
+  // the new item's sequence, already under way, sets the pose and the hand
+  // object itself.
+  void ThrowObject();
+  void ThrowObjects();
+
   // The item sequences: each shows its hand object when it completes.
   Sequence AppleOn();
   Sequence CocaColaOn();

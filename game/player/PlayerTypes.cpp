@@ -1,8 +1,15 @@
 #include "game/player/PlayerTypes.h"
 
 #include "game/core/TriggerReach.h"
+#include "game/player/Firing.h"
+#include "game/player/HandObjectFlags.h"
+#include "game/player/IncreaseBubbleSize.h"
+#include "game/player/OilCheckOnFloor.h"
 #include "game/player/PlayerInteractions.h"
 #include "game/player/SC_FPSController.h"
+#include "game/player/ThrowEventCall.h"
+#include "game/player/ThrowMe.h"
+#include "game/player/oilpour.h"
 
 namespace hc {
 
@@ -14,6 +21,23 @@ void registerPlayerTypes(TypeRegistry& r) {
     if (PlayerInteractions* hands = PlayerInteractions::instance.get())
       hands->IsLevel7DoorClosed = closed;
   };
+  ThrowEventCall::registerType(r);
+  ThrowMe::registerType(r);
+  Firing::registerType(r);
+  // What the look-at loop asks of a hand object: a drop, and the gun armed.
+  HandObjectFlags::requestDrop = [](GameObject& hand) {
+    if (auto* thrower = hand.GetComponent<ThrowEventCall>()) thrower->isAutoThrow = true;
+  };
+  HandObjectFlags::setGunInHand = [](GameObject& hand) {
+    if (auto* gun = hand.GetComponent<Firing>()) gun->isGunInHand = true;
+  };
+  IncreaseBubbleSize::registerType(r);
+  // A bubble that has caught the neighbour grows no more.
+  TriggerReach::stopBubbleGrowth = [](GameObject& bubble) {
+    if (auto* growth = bubble.GetComponent<IncreaseBubbleSize>()) growth->setEnabled(false);
+  };
+  oilpour::registerType(r);
+  OilCheckOnFloor::registerType(r);
 }
 
 }  // namespace hc
