@@ -69,13 +69,16 @@ int Autoplay::run(const AutoplayPlan& plan) {
     return 1;
   }
   for (;; ++level) {
-    const std::filesystem::path walkthrough = walkthroughOf(plan.walkthroughs, level);
+    const std::filesystem::path walkthrough =
+        plan.walkthrough.empty() ? walkthroughOf(plan.walkthroughs, level) : plan.walkthrough;
     if (!std::filesystem::is_regular_file(walkthrough)) {
       out_ << "level " << level << " has no walkthrough (" << walkthrough.string()
            << "): autoplay stops here\n";
       return 0;
     }
-    if (!playLevel(level, walkthrough)) return 1;
+    const LevelPlayed played = playLevel(level, walkthrough);
+    if (!plan.walkthrough.empty()) return played.everyLinePassed ? 0 : 1;
+    if (!played.won) return 1;
     if (plan.onlyLevel) return 0;
     try {
       if (!pressNext()) {
@@ -149,11 +152,12 @@ void Autoplay::waitForTheLevel() {
 }
 
 // The walkthrough, then until the level has ended; a failed line is a loss.
-bool Autoplay::playLevel(int level, const std::filesystem::path& walkthrough) {
+Autoplay::LevelPlayed Autoplay::playLevel(int level, const std::filesystem::path& walkthrough) {
   const double simulatedFrom = game_.world().time().unscaledTime();
   const auto wallFrom = std::chrono::steady_clock::now();
-  bool won = false;
-  if (runner_.runFile(walkthrough) == 0) {
+  LevelPlayed played;
+  played.everyLinePassed = runner_.runFile(walkthrough) == 0;
+  if (played.everyLinePassed) {
     try {
       playUntil(game_.world(), stepFrame_, kLevelEndWait, longestWaitFrames_,
                 [&] { return levelEnded(); });
@@ -161,13 +165,14 @@ bool Autoplay::playLevel(int level, const std::filesystem::path& walkthrough) {
       err_ << walkthrough.string() << ": after the last line: " << e.what() << "\n";
     }
     const GameManager* manager = GameManager::instance.get();
-    won = manager && manager->completed() && shown(manager->pnLevelComplete);
+    played.won = manager && manager->completed() && shown(manager->pnLevelComplete);
   }
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallFrom;
-  out_ << "level " << level << (won ? " won, " : " lost, ") << std::fixed << std::setprecision(1)
-       << game_.world().time().unscaledTime() - simulatedFrom << " simulated s, "
-       << std::setprecision(2) << wall.count() << " wall s" << std::defaultfloat << std::endl;
-  return won;
+  out_ << "level " << level << (played.won ? " won, " : " lost, ") << std::fixed
+       << std::setprecision(1) << game_.world().time().unscaledTime() - simulatedFrom
+       << " simulated s, " << std::setprecision(2) << wall.count() << " wall s" << std::defaultfloat
+       << std::endl;
+  return played;
 }
 
 bool Autoplay::levelEnded() {

@@ -15,6 +15,9 @@ class Game;
 struct AutoplayPlan {
   std::filesystem::path walkthroughs;  // levelNN.scenario for level NN (01..25)
   std::optional<int> onlyLevel;        // play just this level, reached as a player reaches it
+  // With onlyLevel: play this file as its walkthrough instead, which passes
+  // when every line does (a walkthrough that loses checks the panel itself).
+  std::filesystem::path walkthrough;
 };
 
 // Plays the campaign as a person would: from the start-up screen through the
@@ -30,8 +33,8 @@ class Autoplay {
   Autoplay(Game& game, std::function<void()> stepFrame, double frameStep, std::ostream& out,
            std::ostream& err);
 
-  // 0 when every level played was won, 1 otherwise (a level lost, or the
-  // menus did not lead to it).
+  // 0 when every level played was won (or, for a walkthrough given, every
+  // line passed), 1 otherwise (a level lost, or the menus did not lead to it).
   int run(const AutoplayPlan& plan);
 
  private:
@@ -40,7 +43,11 @@ class Autoplay {
   void waitUntil(const std::string& what, const std::function<bool()>& ready);
   void waitForScene(const std::string& scene);
   void waitForTheLevel();
-  bool playLevel(int level, const std::filesystem::path& walkthrough);
+  struct LevelPlayed {
+    bool everyLinePassed = false;
+    bool won = false;
+  };
+  LevelPlayed playLevel(int level, const std::filesystem::path& walkthrough);
   bool levelEnded();
   bool pressNext();
 

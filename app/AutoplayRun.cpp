@@ -14,6 +14,11 @@ int playAutoplay(Game& game, const std::function<void()>& stepFrame, const Optio
                           ? assetsFolder(options.assetsDir) / "walkthroughs"
                           : std::filesystem::path(options.walkthroughs);
   plan.onlyLevel = options.level;
+  plan.walkthrough = options.walkthrough;
+  if (!plan.walkthrough.empty() && !plan.onlyLevel) {
+    std::cerr << "housecaper: --walkthrough needs --level N (the level it plays)\n";
+    return 2;
+  }
   Autoplay autoplay(game, stepFrame, options.dt, std::cout, std::cerr);
   try {
     return autoplay.run(plan);

@@ -86,6 +86,12 @@ const std::map<std::string, OptionRule>& optionRules() {
           o.walkthroughs = v;
           return std::string();
         }}},
+      {"--walkthrough",
+       {true,
+        [](Options& o, const std::string& v) {
+          o.walkthrough = v;
+          return std::string();
+        }}},
       {"--speed",
        {true,
         [](Options& o, const std::string& v) {
@@ -200,6 +206,8 @@ std::string usageText() {
   --walkthroughs DIR  autoplay: read levelNN.scenario from DIR (default: the assets' walkthroughs)
   --speed N           autoplay in a window: N times real time, 0.1 to 1000 (default 1)
   --level N           autoplay: play level N only, stored as the level reached
+  --walkthrough FILE  autoplay with --level: play FILE as that level's walkthrough; exit 0
+                      when every line passes (for walkthroughs that lose on purpose)
   --help              show this text
 
 Progress is saved in $HOUSECAPER_DATA_DIR, else $XDG_DATA_HOME/housecaper,

@@ -26,6 +26,7 @@ struct Options {
   std::string walkthroughs;  // empty: the assets' walkthroughs folder
   double speed = 1.0;        // autoplay in a window: times real time
   std::optional<int> level;  // autoplay: just this level
+  std::string walkthrough;   // autoplay with level: this file as its walkthrough
   bool help = false;
 };
 

@@ -68,6 +68,29 @@ TEST_F(AutoplayTest, OneLevelAskedForIsReachedAndPlayedAlone) {
   EXPECT_EQ(stored("levelUnlock"), 3);
 }
 
+// A walkthrough given for a level passes on its own lines, whatever the
+// ending; it needs the level it plays.
+TEST_F(AutoplayTest, AGivenWalkthroughPassesWhenEveryLineDoes) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* out;
+  };
+  const std::string won = kFixtures + "/autoplay_won/level02.scenario";
+  const std::string notWon = kFixtures + "/autoplay_lost/level01.scenario";
+  for (const Case& c :
+       {Case{"passes", {"--level", "1", "--walkthrough", won}, 0, "level 1 won, "},
+        Case{"fails", {"--level", "1", "--walkthrough", notWon}, 1, "level 1 lost, "},
+        Case{"no_level", {"--walkthrough", won}, 2, ""}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_ / "data");
+    const Run run = autoplay(c.name, "autoplay_won", c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << run.out;
+  }
+}
+
 // A level not won ends the run with status 1, the walkthrough's failed line
 // on standard error; so does a walkthrough that plays by anything but inputs.
 TEST_F(AutoplayTest, ALevelNotWonStopsTheRunAndFailsIt) {
