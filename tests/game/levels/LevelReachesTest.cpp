@@ -6,15 +6,15 @@
 #include "game/levels/Level18.h"
 #include "game/levels/Level21.h"
 #include "game/levels/Level22.h"
+#include "game/player/InteractionReach.h"
 #include "tests/game/levels/LevelFixture.h"
 
 namespace hc::test {
 namespace {
 
-// The checkpoint chain of scenes/chain.json, walked to its end on each level
-// family's scene: it counts into the script of the level being played, and
-// only some levels act on the count.
-class CheckpointCountersTest : public LevelFixture {
+// What the shared triggers and the player's hands reach in the scripts of
+// levels 16 to 25, on each level family's scene.
+class LevelReachesTest : public LevelFixture {
  protected:
   std::size_t sounds() {
     const auto& lines = audio_->lines();
@@ -24,7 +24,9 @@ class CheckpointCountersTest : public LevelFixture {
   }
 };
 
-TEST_F(CheckpointCountersTest, EachTouchCountsIntoItsLevelsScript) {
+// The chain of scenes/chain.json walked to its end: it counts into the
+// script of the level being played, and only some levels act on the count.
+TEST_F(LevelReachesTest, EachCheckpointCountsIntoItsLevelsScript) {
   struct Case {
     int level;
     const char* family;
@@ -53,6 +55,32 @@ TEST_F(CheckpointCountersTest, EachTouchCountsIntoItsLevelsScript) {
     }
     EXPECT_EQ(sounds(), c.sounds ? 5u : 0u);
     EXPECT_EQ(neighbourAi().chase_Distance, c.reach);
+  }
+}
+
+// The switch, the oil can, the powder and the lower door show what the
+// level's script names.
+TEST_F(LevelReachesTest, TheHandsShowWhatTheScriptsName) {
+  struct Case {
+    int level;
+    const char* family;
+    const InteractionReach::Object* reach;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {17, "handovers.json", &InteractionReach::level17FryPan, "Level17/FryPan"},
+      {18, "hideout.json", &InteractionReach::level18MagicEuraForOil, "Level18/OilMarker"},
+      {19, "hideout.json", &InteractionReach::level19MagicEuraForPowder, "Level19/PowderMarker"},
+      {23, "handovers.json", &InteractionReach::level23OffMeshLink, "Level23/Shortcut"},
+      {23, "handovers.json", &InteractionReach::level23MagicEura, "Level23/MagicEura"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    loadFamily(c.family);
+    startLevel(c.level);
+    world().findPath(c.shown)->SetActive(false);
+    InteractionReach::activate(*c.reach);
+    EXPECT_TRUE(active(c.shown));
   }
 }
 
