@@ -65,6 +65,8 @@ void wireTriggerReaches() {
   TriggerReach::level17CutScene2 = operation(&Level17::CutScene2);
   TriggerReach::level17CheckPoints = object(&Level17::CheckPoints);
   TriggerReach::level18Num = counter(&Level18_CutScene1::num);
+  TriggerReach::level18MagicEuraForOil = object(&Level18_CutScene1::MagicEuraForOil);
+  TriggerReach::level18PlayerHideMagicEura = object(&Level18_CutScene1::PlayerHideMagicEura);
   TriggerReach::level21Num = counter<Level21>(&Level21::num);
   TriggerReach::level22Num = counter<Level22>(&Level22::num);
   TriggerReach::level23CutScene3 = operation(&Level23::CutScene3);

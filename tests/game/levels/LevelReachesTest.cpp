@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/core/TriggerReach.h"
 #include "game/levels/Level16.h"
 #include "game/levels/Level17.h"
 #include "game/levels/Level18.h"
@@ -58,29 +59,31 @@ TEST_F(LevelReachesTest, EachCheckpointCountsIntoItsLevelsScript) {
   }
 }
 
-// The switch, the oil can, the powder and the lower door show what the
-// level's script names.
-TEST_F(LevelReachesTest, TheHandsShowWhatTheScriptsName) {
+// The trap, the oil on the floor, the switch, the oil can, the powder and
+// the lower door reach the objects that the level's script names.
+TEST_F(LevelReachesTest, TheTriggersAndHandsReachWhatTheScriptsName) {
   struct Case {
     int level;
     const char* family;
-    const InteractionReach::Object* reach;
-    const char* shown;
+    const std::function<GameObject*()>* reach;
+    const char* object;
   };
   const Case cases[] = {
+      {17, "handovers.json", &TriggerReach::level17CheckPoints, "Level17/CheckPoints"},
       {17, "handovers.json", &InteractionReach::level17FryPan, "Level17/FryPan"},
       {18, "hideout.json", &InteractionReach::level18MagicEuraForOil, "Level18/OilMarker"},
+      {18, "hideout.json", &TriggerReach::level18MagicEuraForOil, "Level18/OilMarker"},
+      {18, "hideout.json", &TriggerReach::level18PlayerHideMagicEura, "Level18/Hideout"},
       {19, "hideout.json", &InteractionReach::level19MagicEuraForPowder, "Level19/PowderMarker"},
       {23, "handovers.json", &InteractionReach::level23OffMeshLink, "Level23/Shortcut"},
       {23, "handovers.json", &InteractionReach::level23MagicEura, "Level23/MagicEura"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
+    SCOPED_TRACE(c.object);
     loadFamily(c.family);
     startLevel(c.level);
-    world().findPath(c.shown)->SetActive(false);
-    InteractionReach::activate(*c.reach);
-    EXPECT_TRUE(active(c.shown));
+    ASSERT_TRUE(*c.reach);
+    EXPECT_EQ((*c.reach)(), world().findPath(c.object));
   }
 }
 
