@@ -41,6 +41,26 @@ std::string readNumber(const char* option, const char* noun, const std::string& 
 }
 
 constexpr auto kAnyCount = std::numeric_limits<std::uint64_t>::max();
+constexpr int kSmallestSide = 320;
+constexpr int kLargestSide = 16384;
+
+// "1280x720": two whole numbers of pixels joined by an x.
+std::string readResolution(const std::string& text, Options& o) {
+  const std::size_t x = text.find('x');
+  const auto width =
+      parseNumber<int>(std::string_view(text).substr(0, x), kSmallestSide, kLargestSide);
+  const auto height =
+      x == std::string::npos
+          ? std::nullopt
+          : parseNumber<int>(std::string_view(text).substr(x + 1), kSmallestSide, kLargestSide);
+  if (!width || !height)
+    return "--resolution needs WIDTHxHEIGHT, each a whole number of pixels from " +
+           std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide) + ", got \"" +
+           text + "\"";
+  o.width = *width;
+  o.height = *height;
+  return "";
+}
 
 const std::map<std::string, OptionRule>& optionRules() {
   static const std::map<std::string, OptionRule> table = {
@@ -101,6 +121,26 @@ const std::map<std::string, OptionRule>& optionRules() {
        {true,
         [](Options& o, const std::string& v) {
           return readNumber("--level", "a level number", v, 1, kLastLevel, o.level);
+        }}},
+      {"--fullscreen",
+       {false,
+        [](Options& o, const std::string&) {
+          o.fullscreen = true;
+          return std::string();
+        }}},
+      {"--windowed",
+       {false,
+        [](Options& o, const std::string&) {
+          o.fullscreen = false;
+          return std::string();
+        }}},
+      {"--resolution",
+       {true, [](Options& o, const std::string& v) { return readResolution(v, o); }}},
+      {"--quit-after",
+       {true,
+        [](Options& o, const std::string& v) {
+          return readNumber("--quit-after", "a number of seconds", v, kShortestRun, kLongestRun,
+                            o.quitAfter);
         }}},
       {"--scene",
        {true,
@@ -199,6 +239,10 @@ std::string usageText() {
   --after SECONDS     when to take the screenshot (default 2)
   --touch             with a window: show the on-screen touch controls from the start
   --frame-stats       with a window: on exit print "frame ms p50 X p90 Y p99 Z"
+  --fullscreen        with a window: fill the screen this run (the settings panel keeps its own choice)
+  --windowed          with a window: a window this run
+  --resolution WxH    with a window: its size in pixels (default 1280x720)
+  --quit-after T      with a window: close after T seconds of real time, saving as on a normal close
   --assets DIR        read scenes from DIR instead of the built-in assets folder
   --autoplay          play the campaign from the saved level by its walkthroughs, through
                       the menus, in the window (headless without a display or with
@@ -211,7 +255,8 @@ std::string usageText() {
   --help              show this text
 
 Progress is saved in $HOUSECAPER_DATA_DIR, else $XDG_DATA_HOME/housecaper,
-else ~/.local/share/housecaper (progress.db).
+else ~/.local/share/housecaper (progress.db). The settings panel's choices are
+kept in $XDG_CONFIG_HOME/housecaper, else ~/.config/housecaper (settings.json).
 )";
 }
 

@@ -19,8 +19,12 @@ struct Options {
   std::string scenario;
   std::string screenshot;
   double screenshotAfter = 2.0;
-  bool touch = false;       // window: show the touch controls from the start
-  bool frameStats = false;  // window: print frame time percentiles on exit
+  bool touch = false;              // window: show the touch controls from the start
+  bool frameStats = false;         // window: print frame time percentiles on exit
+  std::optional<bool> fullscreen;  // window: this run's mode over the player's setting
+  int width = 0;                   // window size; 0: the default
+  int height = 0;
+  std::optional<double> quitAfter;  // window: close after this many real seconds
   std::string assetsDir;
   bool autoplay = false;
   std::string walkthroughs;  // empty: the assets' walkthroughs folder

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/AppliedSettings.h"
 #include "app/ProjectSettings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,7 @@
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
@@ -22,6 +24,15 @@ std::filesystem::path assetsFolder(const std::string& explicitDir) {
   if (!explicitDir.empty()) return explicitDir;
   if (const char* env = std::getenv("HOUSECAPER_ASSETS_DIR"); env && *env) return env;
   return HC_ASSETS_DIR;
+}
+
+Settings loadSettings(const GameConfig& config, Log& log) {
+  const auto configDir =
+      config.configDir.empty() ? Settings::defaultUserDirectory() : config.configDir;
+  Settings settings =
+      Settings::load(config.assetsDir / Settings::kFileName, configDir / Settings::kFileName, log);
+  PlayerSettings::addDefaults(settings);
+  return settings;
 }
 
 Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
@@ -38,10 +49,7 @@ Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
   firstScene_ = project.firstScene;
   layerCollisions_ = project.collisions;
 
-  const auto configDir =
-      config.configDir.empty() ? Settings::defaultUserDirectory() : config.configDir;
-  world_->own(std::make_unique<Settings>(Settings::load(
-      config.assetsDir / Settings::kFileName, configDir / Settings::kFileName, world_->log())));
+  settings_ = &world_->own(std::make_unique<Settings>(loadSettings(config, world_->log())));
   world_->provide<Platform>(backends_.platform.get());
   world_->addSystem(*backends_.platform);  // hides the spinner when a scene has loaded
   backends_.platform->setStore(store_);    // a quit from the menu flushes too
@@ -66,6 +74,7 @@ void Game::registerTypes() {
 
 void Game::addSystems() {
   input_ = &world_->addSystem(std::make_unique<Input>());
+  world_->addSystem(std::make_unique<AppliedSettings>());
   auto& physics = world_->addSystem(std::make_unique<PhysicsWorld>());
   layerCollisions_.apply(physics);
   world_->addSystem(std::make_unique<ParticleSimulation>());  // after physics: see its colliders

@@ -16,7 +16,9 @@
 namespace hc {
 
 class Input;
+class Log;
 class SceneFiles;
+class Settings;
 class Store;
 
 // The component modules of the game, in dependency order: each registers
@@ -56,6 +58,7 @@ class Game {
   World& world() { return *world_; }
   const TypeRegistry& registry() const { return registry_; }
   Store& store() { return *store_; }
+  Settings& settings() { return *settings_; }
   Input& input() { return *input_; }
   Platform& platform() { return *backends_.platform; }
   AdsProvider& ads() { return *backends_.ads; }
@@ -76,13 +79,18 @@ class Game {
   Backends backends_;
   TypeRegistry registry_;
   std::unique_ptr<World> world_;
-  Store* store_ = nullptr;  // owned by the world
+  Store* store_ = nullptr;        // owned by the world
+  Settings* settings_ = nullptr;  // owned by the world
   std::unique_ptr<SceneFiles> sceneFiles_;
   Input* input_ = nullptr;
   std::string firstScene_;  // from assets/project.json
   LayerCollisions layerCollisions_;
   bool shutDown_ = false;
 };
+
+// The game's settings as a run of `config` reads them: the shipped file,
+// the user's file over it, the game's own defaults under both.
+Settings loadSettings(const GameConfig& config, Log& log);
 
 // The folder of the built-in assets, or an explicit one.
 std::filesystem::path assetsFolder(const std::string& explicitDir);

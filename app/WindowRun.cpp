@@ -15,9 +15,12 @@
 #include "engine/input/SdlInputEvents.h"
 #include "engine/input/TouchOverlay.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/PlayerSettings.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/WindowHost.h"
+#include "engine/runtime/Log.h"
 #include "engine/services/OfflineAdsProvider.h"
 
 namespace hc {
@@ -124,6 +127,31 @@ void logFirstFrame(World& world, std::chrono::steady_clock::time_point started) 
   world.log().write("first frame drawn after " + std::to_string(ms.count()) + " ms");
 }
 
+// The window opens in the mode the player chose, unless this run says otherwise.
+WindowOptions windowFor(const Options& options) {
+  Log quiet;  // the game logs the settings' faults itself when it reads them
+  quiet.setRetain(false);
+  const PlayerSettings chosen = PlayerSettings::read(loadSettings(configFrom(options), quiet));
+  WindowOptions window;
+  window.fullscreen = options.fullscreen.value_or(chosen.fullscreen);
+  window.vsync = chosen.vsync;
+  if (options.width > 0) {
+    window.width = options.width;
+    window.height = options.height;
+  }
+  return window;
+}
+
+void applyWindowSettings(WindowHost& host, const Settings& settings) {
+  const PlayerSettings chosen = PlayerSettings::read(settings);
+  host.setFullscreen(chosen.fullscreen);
+  host.setVsync(chosen.vsync);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The game in its window: devices, mouse look and touch wired to the game,
 // one frame at a time.
 class WindowSession {
@@ -134,6 +162,8 @@ class WindowSession {
         mouse_(host),
         touch_(host, overlay_) {
     if (options.touch) overlay_.show();
+    if (options.fullscreen)
+      game_.settings().setForThisRun(std::string(PlayerSettings::kFullscreen), *options.fullscreen);
   }
   ~WindowSession() { game_.shutdown(); }
 
@@ -146,6 +176,7 @@ class WindowSession {
     game_.frame(dt);
     mouse_.update(game_.input(), game_.world());
     touch_.update(game_.input(), game_.world());
+    applyWindowSettings(host_, game_.settings());
     if (draw) host_.draw(game_.world(), touch_.toDraw());
     return true;
   }
@@ -207,7 +238,7 @@ class RealTimePacer {
 int runWindow(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   std::string why;
-  std::unique_ptr<WindowHost> host = WindowHost::create({}, &why);
+  std::unique_ptr<WindowHost> host = WindowHost::create(windowFor(options), &why);
   if (!host) {
     std::cout << "No display (" << why
               << "): playing the campaign headless with autoplay instead.\n";
@@ -230,6 +261,7 @@ int runWindow(const Options& options) {
         if (status) std::cerr << "housecaper: could not write " << options.screenshot << "\n";
         break;
       }
+      if (options.quitAfter && secondsSince(started) >= *options.quitAfter) break;
     }
   }  // the session shuts the game down: its progress is on disk
   if (options.frameStats) std::cout << stats.summary() << std::endl;
@@ -239,7 +271,8 @@ int runWindow(const Options& options) {
 int runAutoplay(const Options& options) {
   if (options.headless) return runAutoplayHeadless(options);
   std::string why = "no DISPLAY or WAYLAND_DISPLAY is set";
-  std::unique_ptr<WindowHost> host = displayNamed() ? WindowHost::create({}, &why) : nullptr;
+  std::unique_ptr<WindowHost> host =
+      displayNamed() ? WindowHost::create(windowFor(options), &why) : nullptr;
   if (!host) {
     std::cout << "No display (" << why << "): autoplay plays headless.\n";
     return runAutoplayHeadless(options);

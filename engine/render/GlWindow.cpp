@@ -37,6 +37,7 @@ bool GlWindow::tryOpen(const WindowOptions& options, GlDialect dialect) {
   requestContext(dialect);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) return false;
@@ -47,8 +48,16 @@ bool GlWindow::tryOpen(const WindowOptions& options, GlDialect dialect) {
     return false;
   }
   dialect_ = dialect;
-  SDL_GL_SetSwapInterval(1);
+  setVsync(options.vsync);
   return true;
+}
+
+bool GlWindow::setFullscreen(bool on) {
+  return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool GlWindow::setVsync(bool on) {
+  return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
 }
 
 GlWindow::~GlWindow() {

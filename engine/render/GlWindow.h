@@ -14,8 +14,10 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   std::string title = "House Caper";
-  bool hidden = false;  // for tests and screenshots on a desktop
-  bool tryEs = true;    // false: go straight to desktop GL 3.3 core
+  bool hidden = false;      // for tests and screenshots on a desktop
+  bool fullscreen = false;  // the desktop's own resolution, without a border
+  bool vsync = true;
+  bool tryEs = true;  // false: go straight to desktop GL 3.3 core
 };
 
 // An SDL window with a current GL context: OpenGL ES 3.0 when the driver
@@ -33,6 +35,9 @@ class GlWindow {
   GlDialect dialect() const { return dialect_; }
   glm::ivec2 drawableSize() const;
   void swap() const { SDL_GL_SwapWindow(window_); }
+  // Both return whether the window took the change.
+  bool setFullscreen(bool on);
+  bool setVsync(bool on);
 
  private:
   GlWindow() = default;

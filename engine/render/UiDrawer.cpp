@@ -8,6 +8,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlayerSettings.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/UiPictures.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
@@ -75,6 +77,8 @@ bool coversScreen(const UIElement& element) {
 void UiDrawer::draw(World& world) {
   display_ = ImGui::GetIO().DisplaySize;
   scale_ = display_.y / kReferenceHeight;
+  const Settings* settings = world.service<Settings>();
+  textScale_ = settings ? PlayerSettings::read(*settings).textSize : 1.0f;
   widgets_.clear();
   entries_.clear();
   for (const auto& root : world.roots()) visit(*root);
@@ -173,7 +177,7 @@ void UiDrawer::drawImage(const Image& image, const PixelRect& r) {
 
 void UiDrawer::drawText(const Text& text, const PixelRect& r) {
   ImDrawList* draw = ImGui::GetWindowDrawList();
-  const float px = text.fontSize * scale_;
+  const float px = text.fontSize * scale_ * textScale_;
   const ImU32 colour = toU32(text.color);
   // A faint shadow keeps light text readable over the 3D view.
   const bool shadow = contrastingText(text.color).r < 0.5f;
@@ -238,7 +242,9 @@ void UiDrawer::drawButton(Button& button, const PixelRect& r, bool interactive) 
   draw->AddRectFilled(r.min, r.max, toU32(face), rounding);
   draw->AddRect(r.min, r.max, toU32({1.0f, 1.0f, 1.0f, 0.18f * face.a}), rounding);
 
-  const float px = std::clamp(size.y * 0.45f, 10.0f, 30.0f * scale_);
+  // The player's text size, as far as the label still fits its button.
+  const float px =
+      std::min(std::clamp(size.y * 0.45f, 10.0f, 30.0f * scale_) * textScale_, size.y * 0.8f);
   const char* label = button.label.c_str();
   const ImVec2 extent = font_->CalcTextSizeA(px, FLT_MAX, 0.0f, label);
   const ImVec2 at{(r.min.x + r.max.x - extent.x) * 0.5f, (r.min.y + r.max.y - extent.y) * 0.5f};

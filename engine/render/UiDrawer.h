@@ -18,7 +18,8 @@ class World;
 
 // Draws the world's retained UI with Dear ImGui: every live element, in scene
 // order so that parents lie under their children. Sizes follow the window:
-// font sizes are given for a 720-pixel-high screen.
+// font sizes are given for a 720-pixel-high screen, times the player's text
+// size setting.
 //
 // A button switched off is drawn greyed and takes no press. What is drawn
 // later lies on top: a full-screen image (a modal panel's backdrop) shuts off
@@ -68,6 +69,7 @@ class UiDrawer {
   ImFont* font_;
   ImVec2 display_{0.0f, 0.0f};
   float scale_ = 1.0f;
+  float textScale_ = 1.0f;  // the player's text size setting
   std::vector<Handle<Button>> clicked_;
   std::vector<PixelRect> widgets_;
   std::vector<Entry> entries_;  // this frame's elements, in drawing order

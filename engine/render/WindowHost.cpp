@@ -32,6 +32,8 @@ std::unique_ptr<WindowHost> WindowHost::create(const WindowOptions& options, std
   std::string reason;
   std::unique_ptr<WindowHost> host(new WindowHost);
   host->window_ = GlWindow::open(options, reason);
+  host->fullscreen_ = options.fullscreen;
+  host->vsync_ = options.vsync;
   if (host->window_) try {
       host->target_ = std::make_unique<GlFrameTarget>();
       host->renderer_ = std::make_unique<GlRenderer>(host->window_->dialect());
@@ -42,6 +44,14 @@ std::unique_ptr<WindowHost> WindowHost::create(const WindowOptions& options, std
     }
   if (error) *error = reason;
   return nullptr;
+}
+
+void WindowHost::setFullscreen(bool on) {
+  if (on != fullscreen_ && window_->setFullscreen(on)) fullscreen_ = on;
+}
+
+void WindowHost::setVsync(bool on) {
+  if (on != vsync_ && window_->setVsync(on)) vsync_ = on;
 }
 
 void WindowHost::startUi() {

@@ -49,6 +49,11 @@ class WindowHost {
   // Writes the last drawn frame as a PNG.
   bool screenshot(const std::string& pngPath) const;
 
+  // The window mode of the player's settings; a change the window cannot
+  // take is left for the next call.
+  void setFullscreen(bool on);
+  void setVsync(bool on);
+
   // Hides the cursor and reports only mouse motion (first-person look).
   void setRelativeMouse(bool on);
   // Real seconds since the previous call, for world.step.
@@ -75,6 +80,8 @@ class WindowHost {
   bool uiStarted_ = false;
   bool controllersStarted_ = false;
   bool glErrorReported_ = false;
+  bool fullscreen_ = false;
+  bool vsync_ = true;
   FrameClock clock_;
 };
 

@@ -6,6 +6,7 @@
 #include "game/frontend/LoadingScene.h"
 #include "game/frontend/MainMenuUI.h"
 #include "game/frontend/Ponit.h"
+#include "game/frontend/SettingRow.h"
 #include "game/frontend/SplashScene.h"
 #include "game/frontend/WheelMover.h"
 
@@ -20,6 +21,7 @@ void registerFrontendTypes(TypeRegistry& r) {
   KeyPressPaused::registerType(r);
   WheelMover::registerType(r);
   Ponit::registerType(r);
+  SettingRow::registerType(r);
 }
 
 }  // namespace hc

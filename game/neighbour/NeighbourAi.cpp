@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -87,6 +88,7 @@ void NeighbourAi::Patrolll() {
   if (distanceToTarget() <= chase_Distance) {
     SetBool(anim, "walk", false);
     enemyState = NeighbourAii::CHASE;
+    if (AudioSource* sting = alertSound.get()) sting->Play();  // he has seen the player
   }
 }
 
@@ -202,6 +204,7 @@ void NeighbourAi::registerType(TypeRegistry& r) {
       .field("EnemyNewDestination", &NeighbourAi::EnemyNewDestination)
       .field("IsEnemy", &NeighbourAi::IsEnemy)
       .field("OffmeshLinks", &NeighbourAi::OffmeshLinks)
+      .field("alertSound", &NeighbourAi::alertSound)
       .readOnly("patrol_Timer", &NeighbourAi::patrolTimer)
       .readOnly("attack_Timer", &NeighbourAi::attackTimer)
       .method("Patrolll", &NeighbourAi::Patrolll)

@@ -7,6 +7,8 @@
 
 namespace hc {
 
+class AudioSource;
+
 class Animator;
 class NavMeshAgent;
 class TypeRegistry;
@@ -46,6 +48,7 @@ class NeighbourAi : public Behaviour {
   Handle<GameObject> EnemyNewDestination;
   bool IsEnemy = true;
   Handle<GameObject> OffmeshLinks;  // shortcuts open only while chasing
+  Handle<AudioSource> alertSound;   // played when a patrol turns into a chase
 
   void Awake() override;
   void Start() override;

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/platform/PlayerSettings.h"
+#include "engine/platform/Settings.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/MathUtil.h"
 #include "game/player/HandAnimation.h"
@@ -99,13 +101,17 @@ void SC_FPSController::applyVerticalSpeed(float previousVerticalSpeed, float dt)
   if (!onGround) moveDirection.y -= gravity * dt;
 }
 
-// Per frame, not scaled by the frame time.
+// Per frame, not scaled by the frame time. The player's mouse sensitivity
+// and invert-Y setting sit over the scene's look speed.
 void SC_FPSController::look() {
-  rotationX -= input_->axis(Axis::MouseY) * lookSpeed;
+  const Settings* settings = world().service<Settings>();
+  const PlayerSettings chosen = settings ? PlayerSettings::read(*settings) : PlayerSettings{};
+  const float speed = lookSpeed * chosen.mouseSensitivity;
+  rotationX -= input_->axis(Axis::MouseY) * speed * (chosen.invertY ? -1.0f : 1.0f);
   rotationX = std::clamp(rotationX, -lookXLimit, lookXLimit);
   if (GameObject* camera = playerCamera.get())
     camera->transform().setLocalRotation(glm::angleAxis(glm::radians(-rotationX), kRight));
-  const float yaw = input_->axis(Axis::MouseX) * lookSpeed;
+  const float yaw = input_->axis(Axis::MouseX) * speed;
   transform().rotateLocal(glm::angleAxis(glm::radians(-yaw), kUp));
 }
 

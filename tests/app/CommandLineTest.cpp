@@ -22,12 +22,25 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.scenario, "a.scenario");
 }
 
+TEST(CommandLine, ReadsTheWindowOptionsAndTheLastModeWins) {
+  const ParseResult r = parseCommandLine(
+      {"--fullscreen", "--resolution", "1920x1080", "--quit-after", "2.5", "--windowed"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->fullscreen, false);
+  EXPECT_EQ(r.options->width, 1920);
+  EXPECT_EQ(r.options->height, 1080);
+  EXPECT_EQ(r.options->quitAfter, 2.5);
+  const ParseResult plain = parseCommandLine({"--fullscreen"});
+  EXPECT_EQ(plain.options->fullscreen, true);
+  EXPECT_FALSE(parseCommandLine({}).options->fullscreen);  // the player's setting decides
+}
+
 TEST(CommandLine, RefusesBadOptionsWithOneLineReasons) {
   struct Case {
     std::vector<std::string> args;
     std::string reason;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {{"--bogus"}, "unknown option \"--bogus\" (see --help)"},
       {{"--scene"}, "--scene needs a value"},
       {{"--frames", "ten"}, "--frames needs a whole number of frames, got \"ten\""},
@@ -48,7 +61,16 @@ TEST(CommandLine, RefusesBadOptionsWithOneLineReasons) {
       {{"--seed", "1.5"}, "--seed needs a whole number, got \"1.5\""},
       {{"--seed", "18446744073709551616"},
        "--seed needs a whole number, got \"18446744073709551616\""},
+      {{"--quit-after", "0"},
+       "--quit-after needs a number of seconds from 0.001 to 1e+06, got \"0\""},
+      {{"--resolution"}, "--resolution needs a value"},
   };
+  for (const char* bad : {"1280", "1280x", "x720", "1280x720x2", "wide", "1280X720", "100x100",
+                          "1280x-720", "99999x720", " 1280x720"})
+    cases.push_back({{"--resolution", bad},
+                     std::string("--resolution needs WIDTHxHEIGHT, each a whole number of pixels "
+                                 "from 320 to 16384, got \"") +
+                         bad + "\""});
   for (const Case& c : cases) {
     const ParseResult r = parseCommandLine(c.args);
     EXPECT_FALSE(r.options) << c.args.front();

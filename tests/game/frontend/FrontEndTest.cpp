@@ -2,11 +2,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/PlayerSettings.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
 #include "game/core/AdsManager.h"
 #include "game/frontend/DontDestroyOnLoad.h"
 #include "game/frontend/LevelSelection.h"
 #include "game/frontend/MainMenuUI.h"
+#include "game/player/SC_FPSController.h"
 #include "tests/game/core/GameplayFixture.h"
 
 namespace hc::test {
@@ -150,6 +153,64 @@ TEST_F(FrontEndTest, LoadingScreenKeepsTheSpinnerUntilTheLevelHasLoaded) {
   frames(1);
   EXPECT_EQ(world().scenes().activeSceneName(), "GamePlay");
   EXPECT_FALSE(platform_->activitySpinner());
+}
+
+// The settings panel of the main menu and of the pause panel: each line
+// shows its setting, the arrows step it within its range, and the change is
+// in force at once and still there after a restart.
+TEST_F(FrontEndTest, SettingsWrittenInThePanelAreShownAppliedAndSurviveARestart) {
+  load("MainMenu");
+  press("Canvas/btnSettings");
+  ASSERT_TRUE(world().findPath("SettingsPanel")->activeInHierarchy());
+  const auto shown = [&](const std::string& row) {
+    return world().findPath("SettingsPanel/rows/" + row + "/value")->GetComponent<Text>()->text;
+  };
+  EXPECT_EQ(shown("musicVolume"), "80%");
+  EXPECT_EQ(shown("invertY"), "Off");
+  EXPECT_EQ(shown("fieldOfView"), "65°");
+  const auto pressTimes = [&](const std::string& path, int times) {
+    for (int i = 0; i < times; ++i) press("SettingsPanel/rows/" + path);
+  };
+  pressTimes("musicVolume/more", 5);  // stops at the top
+  pressTimes("effectsVolume/less", 3);
+  pressTimes("invertY/more", 1);
+  pressTimes("fieldOfView/less", 2);
+  pressTimes("textSize/more", 1);
+  EXPECT_EQ(shown("musicVolume"), "100%");
+  EXPECT_EQ(shown("effectsVolume"), "70%");
+  EXPECT_EQ(shown("invertY"), "On");
+  frames(1);
+  EXPECT_FLOAT_EQ(world().service<AudioSystem>()->volume(AudioBus::Effects), 0.7f);
+  press("SettingsPanel/btnBack");
+  EXPECT_FALSE(world().findPath("SettingsPanel")->activeInHierarchy());
+
+  makeGame();  // a new run reads the user's file
+  const PlayerSettings read = PlayerSettings::read(settings());
+  EXPECT_FLOAT_EQ(read.musicVolume, 1.0f);
+  EXPECT_FLOAT_EQ(read.effectsVolume, 0.7f);
+  EXPECT_TRUE(read.invertY);
+  EXPECT_FLOAT_EQ(read.fieldOfView, 55.0f);
+  EXPECT_FLOAT_EQ(read.textSize, 1.25f);
+  EXPECT_FLOAT_EQ(read.voiceVolume, 1.0f);  // untouched: the default
+  EXPECT_FALSE(settings().text("privacyPolicyUrl").empty());
+
+  play(2);
+  press("Canvas/pnGamePlay/btnPause");
+  press("Canvas/pnPause/btnSettings");
+  EXPECT_EQ(shown("effectsVolume"), "70%");
+  press("SettingsPanel/rows/effectsVolume/less");
+  makeGame();
+  EXPECT_FLOAT_EQ(PlayerSettings::read(settings()).effectsVolume, 0.6f);
+}
+
+TEST_F(FrontEndTest, TheFieldOfViewSettingIsThePlayersCameraAndNoOther) {
+  settings().set(std::string(PlayerSettings::kFieldOfView), 90.0);
+  play(2);
+  frames(1);
+  ASSERT_TRUE(SC_FPSController::instance);
+  GameObject* eyes = SC_FPSController::instance->playerCamera.get();
+  ASSERT_NE(eyes, nullptr);
+  EXPECT_FLOAT_EQ(eyes->GetComponent<Camera>()->fieldOfView, 90.0f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "game/core/GameManager.h"
@@ -56,8 +57,10 @@ TEST_F(NeighbourAiTest, ChaseStartsAtTheChaseDistanceAndEndsOnlyBeyondIt) {
       {"raised chase, within", NeighbourAii::CHASE, 10.0f, 20.0f, NeighbourAii::CHASE, 20.0f},
       {"raised chase, beyond", NeighbourAii::CHASE, 21.0f, 20.0f, NeighbourAii::PATROL, 5.0f},
   };
+  AudioSource& sting = component<AudioSource>("Neighbour");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    sting.Stop();
     ai().current_Chase_Distance = 5.0f;
     ai().chase_Distance = c.chaseDistance;
     ai().enemyState = c.from;
@@ -68,6 +71,8 @@ TEST_F(NeighbourAiTest, ChaseStartsAtTheChaseDistanceAndEndsOnlyBeyondIt) {
       ai().Chasee();
     EXPECT_EQ(ai().enemyState, c.to);
     EXPECT_EQ(ai().chase_Distance, c.chaseDistanceAfter);
+    // The sting sounds when he first sees the player, not on every chasing frame.
+    EXPECT_EQ(sting.isPlaying(), c.from == NeighbourAii::PATROL && c.to == NeighbourAii::CHASE);
     if (c.from == NeighbourAii::CHASE && c.to == NeighbourAii::PATROL) {
       EXPECT_EQ(ai().patrolTimer(), ai().patrol_for_this_time);
     }
