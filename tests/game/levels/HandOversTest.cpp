@@ -167,8 +167,10 @@ TEST_F(HandOversTest, LevelTwentyFiveShowsTheKidsWithThePlayer) {
 TEST_F(HandOversTest, LevelTwentyFiveCompletesFourSecondsAfterTheSecondKid) {
   startLevel(25);
   seconds(2.1);
+  takeSwitches();
   walkInto("Level25/Goal1");
   walkInto("Level25/Goal1");
+  EXPECT_TRUE(takeSwitches().empty());  // one kid changes nothing to see
   EXPECT_EQ(Level25::instance->counter, 1);
   EXPECT_EQ(PlayerFollower::instance->checks(), 1);
   seconds(10);
