@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots in a virtual X display (Xvfb): the main
+# menu, the hall, the kitchen in the sun, a chase and the level grid, 1280 x 720,
+# into docs/screenshots/. Builds the game first if needed. Mesa's software GL
+# draws them when there is no GPU, so they look the same on any machine.
+#   scripts/screenshots.sh [BUILD_DIR]     (default: build)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build}"
+out="$here/docs/screenshots"
+
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j4 --target housecaper >/dev/null
+game="$build/app/housecaper"
+
+# A save of its own: the privacy notice accepted and the first six levels
+# open, so the menu shows its buttons and the grid open and locked levels.
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+printf 'store set privacy 1\nstore set levelUnlock 6\nstore flush\n' >"$data/progress.scenario"
+"$game" --scenario "$data/progress.scenario" --data-dir "$data" >/dev/null
+
+mkdir -p "$out"
+# shot NAME SCENE SECONDS: the scene's frame after SECONDS of play.
+shot() {
+  xvfb-run -a -s "-screen 0 1280x720x24" \
+    "$game" --scene "$2" --after "$3" --data-dir "$data" --screenshot "$out/$1.png" >/dev/null 2>&1
+  echo "screenshots: $out/$1.png"
+}
+shot menu MainMenu 1
+shot hall houseviews/Hall 1
+shot kitchen houseviews/Kitchen 1
+shot chase houseviews/Chase 1.4  # the neighbour halfway down the hall
+shot levels LevelSelection 1
