@@ -8,13 +8,13 @@ namespace hc {
 class GameObject;
 
 // The few fields and operations of level scripts and of the player's
-// interactions that the shared triggers (checkpoints, goal volumes, traps,
-// the oil on the floor) reach. Those modules build on the triggers'
-// modules, so the triggers cannot name their classes; each reach is wired
-// to its class's `instance` slot by the module that has the class, when it
-// registers its types (game/levels/TriggerReaches.cpp). An unwired reach,
-// like an empty slot, leaves its step undone. The triggers test the level
-// number first, as they would before reading a slot.
+// interactions that the shared triggers (checkpoints, goal volumes, traps)
+// reach. Those modules build on core and the neighbour, so the triggers
+// cannot name their classes; each reach is wired to its class's `instance`
+// slot by the module that has the class, when it registers its types
+// (game/levels/TriggerReaches.cpp). An unwired reach, like an empty slot,
+// leaves its step undone. The triggers test the level number first, as they
+// would before reading a slot.
 struct TriggerReach {
   using Counter = std::function<std::int32_t*()>;
   using Operation = std::function<void()>;
@@ -31,8 +31,6 @@ struct TriggerReach {
   static inline Operation level15OpenDoorsMain;
   // PlayerInteractions.instance.IsLevel7DoorClosed (DetectEnemy1).
   static inline std::function<void(bool)> setLevel7DoorClosed;
-  // The goal markers of level 18 that oil on the floor swaps (OilCheckOnFloor).
-  static inline Object level18MagicEuraForOil, level18PlayerHideMagicEura;
   // Switches off the growth (IncreaseBubbleSize) of a bubble that has caught
   // the neighbour.
   static inline std::function<void(GameObject& bubble)> stopBubbleGrowth;

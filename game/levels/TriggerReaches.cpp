@@ -65,15 +65,13 @@ void wireTriggerReaches() {
   TriggerReach::level17CutScene2 = operation(&Level17::CutScene2);
   TriggerReach::level17CheckPoints = object(&Level17::CheckPoints);
   TriggerReach::level18Num = counter(&Level18_CutScene1::num);
-  TriggerReach::level18MagicEuraForOil = object(&Level18_CutScene1::MagicEuraForOil);
-  TriggerReach::level18PlayerHideMagicEura = object(&Level18_CutScene1::PlayerHideMagicEura);
   TriggerReach::level21Num = counter<Level21>(&Level21::num);
   TriggerReach::level22Num = counter<Level22>(&Level22::num);
   TriggerReach::level23CutScene3 = operation(&Level23::CutScene3);
   TriggerReach::level25CountTrigger = operation(&Level25::CountTrigger);
 }
 
-// What the player's items, doors, switch and fire alarm set off.
+// What the player's items, doors, switch, fire alarm and oil set off.
 void wireInteractionReaches() {
   InteractionReach::level3Levelcomplete = object(&Level3_CutScene1::levelcomplete);
   InteractionReach::level7LevelCompleteMagicEura =
@@ -91,6 +89,7 @@ void wireInteractionReaches() {
   InteractionReach::level19MagicEuraForPowder = object(&Level19_CutScene1::MagicEuraForPowder);
   InteractionReach::level23OffMeshLink = object(&Level23::OffMeshLink);
   InteractionReach::level23MagicEura = object(&Level23::MagicEura);
+  InteractionReach::level18PlayerHideMagicEura = object(&Level18_CutScene1::PlayerHideMagicEura);
 }
 
 }  // namespace hc

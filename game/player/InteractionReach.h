@@ -8,9 +8,9 @@ class AudioSource;
 class GameObject;
 
 // The level scripts' objects and operations that the player's items, doors,
-// switch and fire alarm set off. Level scripts build on the player, so the
-// look-at loop cannot name their classes; each reach is wired to its
-// script's `instance` slot by the levels module when it registers its types
+// switch, fire alarm and oil set off. Level scripts build on the player, so
+// the player's components cannot name their classes; each reach is wired to
+// its script's `instance` slot by the levels module when it registers its types
 // (game/levels/TriggerReaches.cpp). An unwired reach, like an empty slot,
 // leaves its step undone.
 struct InteractionReach {
@@ -32,8 +32,11 @@ struct InteractionReach {
   static inline Object level10Kids;    // the store-room door at level 10, once
   static inline Object level17FryPan;  // the switch
   static inline Object level23OffMeshLink, level23MagicEura;  // the lower door
+  // Oil on the floor at level 18 swaps the oil marker for the hiding place.
+  static inline Object level18PlayerHideMagicEura;
 
   static void activate(const Object& object);
+  static GameObject* get(const Object& object) { return object ? object() : nullptr; }
   static void play(const Sound& sound);
   static void call(const Operation& op) {
     if (op) op();

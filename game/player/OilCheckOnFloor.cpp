@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/Preferences.h"
-#include "game/core/TriggerReach.h"
+#include "game/player/InteractionReach.h"
 
 namespace hc {
 
@@ -11,8 +11,8 @@ void OilCheckOnFloor::OnParticleCollision(GameObject& other) {
   if (other.compareTag("Floor")) {
     world().log().write("FloorCollisionDetected");
     if (Preferences::Instance(world()).Level() == 18) {
-      Deactivate(TriggerReach::get(TriggerReach::level18MagicEuraForOil));
-      Activate(TriggerReach::get(TriggerReach::level18PlayerHideMagicEura));
+      Deactivate(InteractionReach::get(InteractionReach::level18MagicEuraForOil));
+      InteractionReach::activate(InteractionReach::level18PlayerHideMagicEura);
     }
   }
   if (other.compareTag("Neighbor")) world().log().write("EnemyDetected");

@@ -1,27 +1,16 @@
 #include <string>
 
 #include "engine/runtime/MathUtil.h"
-#include "game/core/TriggerReach.h"
 #include "tests/game/player/ThrowingFixture.h"
 
 namespace hc::test {
 namespace {
 
-// The oil pump of scenes/throwing.json in the hands, tipped by hand; the level
-// 18 markers stand in for that level's script.
+// The oil pump of scenes/throwing.json in the hands, tipped by hand.
 class OilTest : public ThrowingFixture {
  protected:
-  void TearDown() override {
-    TriggerReach::level18MagicEuraForOil = nullptr;
-    TriggerReach::level18PlayerHideMagicEura = nullptr;
-    ThrowingFixture::TearDown();
-  }
   void startWithPump(int level) {
     start(level);
-    TriggerReach::level18MagicEuraForOil = [this] { return &object("Markers/MagicEuraForOil"); };
-    TriggerReach::level18PlayerHideMagicEura = [this] {
-      return &object("Markers/PlayerHideMagicEura");
-    };
     hold("HandOilPump");
   }
   // Nose down by `degrees` from level.
