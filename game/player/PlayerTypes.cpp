@@ -2,6 +2,7 @@
 
 #include "game/core/TriggerReach.h"
 #include "game/player/Firing.h"
+#include "game/player/Footsteps.h"
 #include "game/player/HandObjectFlags.h"
 #include "game/player/IncreaseBubbleSize.h"
 #include "game/player/OilCheckOnFloor.h"
@@ -16,6 +17,7 @@ namespace hc {
 void registerPlayerTypes(TypeRegistry& r) {
   SC_FPSController::registerType(r);
   PlayerInteractions::registerType(r);
+  Footsteps::registerType(r);
   // The level-7 presence zone opens and closes the door reaction.
   TriggerReach::setLevel7DoorClosed = [](bool closed) {
     if (PlayerInteractions* hands = PlayerInteractions::instance.get())

@@ -9,6 +9,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/platform/PlayerSettings.h"
+#include "engine/platform/Settings.h"
 #include "engine/runtime/MathUtil.h"
 #include "tests/game/player/SandboxGame.h"
 
@@ -26,6 +28,25 @@ TEST_F(FPSControllerTest, RegistersItselfOnItsFirstFrame) {
   EXPECT_EQ(SC_FPSController::instance.get(), object("Player").GetComponent<SC_FPSController>());
   EXPECT_EQ(player().characterController.get(),
             object("Player").GetComponent<CharacterController>());
+}
+
+// The player's settings sit over the scene's look speed.
+TEST_F(FPSControllerTest, SensitivityScalesTheLookAndInvertYTurnsThePitchOver) {
+  struct Case {
+    double sensitivity;
+    bool invertY;
+    float pitch;  // after one frame of Mouse Y 2 at the scene's look speed 2
+  };
+  const Case cases[] = {{1.0, false, -4.0f}, {2.0, false, -8.0f}, {0.5, true, 2.0f}};
+  Settings& settings = *world().service<Settings>();
+  for (const Case& c : cases) {
+    settings.set(std::string(PlayerSettings::kMouseSensitivity), c.sensitivity);
+    settings.set(std::string(PlayerSettings::kInvertY), c.invertY);
+    player().rotationX = 0.0f;
+    input().setAxis(Axis::MouseY, 2.0f);
+    frames(1);
+    EXPECT_FLOAT_EQ(player().rotationX, c.pitch) << c.sensitivity;
+  }
 }
 
 TEST_F(FPSControllerTest, PitchStaysWithinTheLimitHoweverLongTheLookIsHeld) {
