@@ -2,7 +2,7 @@
 // the timed sequences that bring its hand object into the hands.
 
 #include "game/core/GameManager.h"
-#include "game/player/HandObjectFlags.h"
+#include "game/player/Firing.h"
 #include "game/player/InteractionTable.h"
 #include "game/player/PlayerInteractions.h"
 #include "game/player/SC_FPSController.h"
@@ -144,7 +144,8 @@ Sequence PlayerInteractions::handOver(const HeldItem& item) {
   SC_FPSController* controller = SC_FPSController::instance.get();
   if (controller && item.fryPan) controller->isFryPanInHand = true;
   if (controller && item.throwable) controller->HandObjectThrow = true;
-  if (GameObject* gun = hand.get(); gun && item.gun) HandObjectFlags::armGun(*gun);
+  if (Firing* gun = hand ? hand->GetComponent<Firing>() : nullptr; gun && item.gun)
+    gun->isGunInHand = true;
 }
 
 Sequence PlayerInteractions::AppleOn() {

@@ -12,9 +12,9 @@
 #include "game/core/Dialoges.h"
 #include "game/core/Preferences.h"
 #include "game/neighbour/NeighbourAi.h"
-#include "game/player/HandObjectFlags.h"
 #include "game/player/InteractionTable.h"
 #include "game/player/SC_FPSController.h"
+#include "game/player/ThrowEventCall.h"
 
 namespace hc {
 namespace {
@@ -183,7 +183,7 @@ bool PlayerInteractions::dropHeldItem() {
   }
   GameObject* held = HandObject.get();
   if (!held) return false;
-  HandObjectFlags::drop(*held);
+  if (auto* thrower = held->GetComponent<ThrowEventCall>()) thrower->isAutoThrow = true;
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include "game/core/TriggerReach.h"
 #include "game/player/Firing.h"
 #include "game/player/Footsteps.h"
-#include "game/player/HandObjectFlags.h"
 #include "game/player/IncreaseBubbleSize.h"
 #include "game/player/OilCheckOnFloor.h"
 #include "game/player/PlayerInteractions.h"
@@ -26,13 +25,6 @@ void registerPlayerTypes(TypeRegistry& r) {
   ThrowEventCall::registerType(r);
   ThrowMe::registerType(r);
   Firing::registerType(r);
-  // What the look-at loop asks of a hand object: a drop, and the gun armed.
-  HandObjectFlags::requestDrop = [](GameObject& hand) {
-    if (auto* thrower = hand.GetComponent<ThrowEventCall>()) thrower->isAutoThrow = true;
-  };
-  HandObjectFlags::setGunInHand = [](GameObject& hand) {
-    if (auto* gun = hand.GetComponent<Firing>()) gun->isGunInHand = true;
-  };
   IncreaseBubbleSize::registerType(r);
   // A bubble that has caught the neighbour grows no more.
   TriggerReach::stopBubbleGrowth = [](GameObject& bubble) {

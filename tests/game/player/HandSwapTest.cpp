@@ -3,43 +3,28 @@
 
 #include "game/core/GameManager.h"
 #include "game/neighbour/NeighbourAi.h"
-#include "game/player/HandObjectFlags.h"
+#include "game/player/Firing.h"
+#include "game/player/ThrowEventCall.h"
 #include "tests/game/player/HandsFixture.h"
 
 namespace hc::test {
 namespace {
 
-// The one-item rule, with the hand objects' own components standing in as
-// recorders of what the loop asked of them.
+// The one-item rule. Each hand object of the scene lets its item go as a
+// plain box named "Dropped".
 class HandSwapTest : public HandsFixture {
  protected:
-  // Making the game wires the hand objects' own components, so the
-  // recorders go in after, and what was wired comes back at the end.
-  void start(int level = 1) {
-    restoreWiring();
-    HandsFixture::start(level);
-    overridden_ = true;
-    savedDrop_ = HandObjectFlags::requestDrop;
-    savedGun_ = HandObjectFlags::setGunInHand;
-    HandObjectFlags::requestDrop = [this](GameObject& hand) { drops.push_back(hand.name()); };
-    HandObjectFlags::setGunInHand = [this](GameObject& hand) { guns.push_back(hand.name()); };
+  std::size_t dropped() {
+    std::size_t n = 0;
+    for (const auto& root : world().roots()) n += root->name() == "Dropped";
+    return n;
   }
-  void TearDown() override {
-    restoreWiring();
-    HandsFixture::TearDown();
+  ThrowEventCall& thrower(const std::string& hand) {
+    return *world().findPath("Player/Camera/Hands/" + hand)->GetComponent<ThrowEventCall>();
   }
-  void restoreWiring() {
-    if (!overridden_) return;
-    HandObjectFlags::requestDrop = savedDrop_;
-    HandObjectFlags::setGunInHand = savedGun_;
-    overridden_ = false;
+  bool armed(const std::string& hand) {
+    return world().findPath("Player/Camera/Hands/" + hand)->GetComponent<Firing>()->isGunInHand;
   }
-
-  std::vector<std::string> drops, guns;
-
- private:
-  bool overridden_ = false;
-  std::function<void(GameObject&)> savedDrop_, savedGun_;
 };
 
 TEST_F(HandSwapTest, ASecondItemDropsTheFirstAndShowsAfterItsSequence) {
@@ -51,7 +36,8 @@ TEST_F(HandSwapTest, ASecondItemDropsTheFirstAndShowsAfterItsSequence) {
   EXPECT_TRUE(controller().HandObjectThrow);
 
   take("CocaCola");
-  EXPECT_EQ(drops, std::vector<std::string>{"HandApple"});
+  EXPECT_EQ(dropped(), 1u);
+  EXPECT_FALSE(shown("HandApple"));
   seconds(0.9);
   EXPECT_FALSE(shown("HandCocaCola"));
   seconds(0.2);
@@ -66,7 +52,7 @@ TEST_F(HandSwapTest, ASecondPickUpWithinTheFirstSecondStopsAtTheSwap) {
   take("Apple");
   seconds(0.3);
   const Handle<GameObject> cola = &take("CocaCola");
-  EXPECT_TRUE(drops.empty());
+  EXPECT_EQ(dropped(), 0u);
   seconds(1.1);
   EXPECT_TRUE(cola);
   EXPECT_TRUE(shown("HandApple"));
@@ -98,7 +84,8 @@ TEST_F(HandSwapTest, ADropGoesToTheHiddenHandObjectADoorLeft) {
   world().destroy(door);
   frames(1);
   take("Plates");
-  EXPECT_EQ(drops, std::vector<std::string>{"HandMap"});
+  EXPECT_TRUE(thrower("HandMap").isAutoThrow);  // waits until the map is shown again
+  EXPECT_EQ(dropped(), 0u);
 }
 
 TEST_F(HandSwapTest, TheNapkinGoesBesideTheHeldItemWithoutADrop) {
@@ -113,7 +100,7 @@ TEST_F(HandSwapTest, TheNapkinGoesBesideTheHeldItemWithoutADrop) {
   closeDialogue();
   controller().HandObjectThrow = false;
   seconds(1.1);
-  EXPECT_TRUE(drops.empty());
+  EXPECT_EQ(dropped(), 0u);
   EXPECT_TRUE(shown("HandApple"));
   EXPECT_TRUE(shown("HandNapkin"));
   EXPECT_EQ(hands().HandObject.get(), world().findPath("Player/Camera/Hands/HandNapkin"));
@@ -132,14 +119,25 @@ TEST_F(HandSwapTest, MedicineStopsTheGameBeforeItsHandObjectShows) {
   EXPECT_TRUE(controller().isFryPanInHand);
 }
 
+// Each gun is armed as it comes into the hands; the next one drops it.
 TEST_F(HandSwapTest, GunsAreArmedWhenTheyComeIntoTheHands) {
   start();
-  for (const char* gun : {"BubbleGun", "LaserGun", "WaterGUn"}) {
-    take(gun);
-    seconds(1.1);
+  struct Case {
+    const char* tag;
+    const char* hand;
+  };
+  for (const Case c : {Case{"BubbleGun", "HandBubbleGun"}, Case{"LaserGun", "HandLaserGun"},
+                       Case{"WaterGUn", "HandWaterGun"}}) {
+    SCOPED_TRACE(c.tag);
+    take(c.tag);
+    seconds(0.9);
+    EXPECT_FALSE(armed(c.hand));
+    seconds(0.2);
+    EXPECT_TRUE(armed(c.hand));
+    EXPECT_TRUE(active("Controls/Fire"));
   }
-  EXPECT_EQ(guns, (std::vector<std::string>{"HandBubbleGun", "HandLaserGun", "HandWaterGun"}));
-  EXPECT_EQ(drops, (std::vector<std::string>{"HandBubbleGun", "HandLaserGun"}));
+  EXPECT_EQ(dropped(), 2u);
+  EXPECT_FALSE(shown("HandLaserGun"));
 }
 
 TEST_F(HandSwapTest, TheLastKeyTakenDecidesWhetherTheWhiteKeyIsHeld) {
@@ -151,7 +149,7 @@ TEST_F(HandSwapTest, TheLastKeyTakenDecidesWhetherTheWhiteKeyIsHeld) {
   take("StoreKeyGreen");
   seconds(0.9);
   EXPECT_FALSE(hands().IsWhiteKeyinHand);
-  EXPECT_EQ(drops, std::vector<std::string>{"HandStoreKeyWhite"});
+  EXPECT_EQ(dropped(), 1u);
 }
 
 TEST_F(HandSwapTest, TheAppleCompletesLevelsTwoEightAndTenOnly) {
