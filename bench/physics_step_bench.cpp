@@ -15,6 +15,8 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsProxy.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/runtime/World.h"
 
 namespace {
@@ -50,11 +52,14 @@ struct RawBullet {
     return add(std::move(shape), at, std::move(object), hc::PhysicsGroup::kStatic,
                hc::PhysicsGroup::kStaticMask);
   }
-  btCollisionObject& addTrigger(std::unique_ptr<btCollisionShape> shape, const btTransform& at) {
+  // A trigger on its own; `carried` asks for static objects too, as a
+  // trigger on a body does.
+  btCollisionObject& addTrigger(std::unique_ptr<btCollisionShape> shape, const btTransform& at,
+                                bool carried = false) {
     auto object = std::make_unique<btGhostObject>();
     object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
     return add(std::move(shape), at, std::move(object), hc::PhysicsGroup::kTrigger,
-               hc::PhysicsGroup::kTriggerMask);
+               carried ? hc::PhysicsGroup::kCarriedTriggerMask : hc::PhysicsGroup::kTriggerMask);
   }
   btCollisionObject& addCharacter(std::unique_ptr<btCollisionShape> shape, const btTransform& at) {
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape.get());
@@ -214,12 +219,17 @@ void BM_HouseStatics_Engine(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseStatics_Engine)->Unit(benchmark::kMicrosecond);
 
-void rawHouse(benchmark::State& state, bool defaults) {
-  hc::World world;  // only to lay the props out; it has no physics
+// The house's props as raw static objects; the world only lays them out.
+void addRawHouse(RawBullet& raw) {
+  hc::World world;
   buildHouse(world);
-  RawBullet raw(defaults);
   for (hc::BoxCollider* box : world.roots().front()->GetComponentsInChildren<hc::BoxCollider>())
     raw.addStatic(box->buildShape(box->transform().lossyScale()), placementOf(*box));
+}
+
+void rawHouse(benchmark::State& state, bool defaults) {
+  RawBullet raw(defaults);
+  addRawHouse(raw);
   raw.step();
   for (auto _ : state) raw.step();
   state.counters["props"] = static_cast<double>(raw.objects.size());
@@ -235,5 +245,50 @@ void BM_HouseStatics_RawBulletDefaults(benchmark::State& state) {
   rawHouse(state, true);
 }
 BENCHMARK(BM_HouseStatics_RawBulletDefaults)->Unit(benchmark::kMicrosecond);
+
+// --- a bubble flying through the furnished house ----------------------------
+
+// A trigger sphere of 1 m on a body, so that it notices the static props,
+// flown 5 cm a step along the shelves of the first two rooms and back to the
+// start every 10 m: some twenty props inside it at a time.
+constexpr float kBubbleRadius = 1.0f;
+
+glm::vec3 flightAt(std::size_t step) {
+  return {static_cast<float>(step % 200) * 0.05f, 1.0f, 0.8f};
+}
+
+void BM_FlyingBubble_Engine(benchmark::State& state) {
+  hc::World world;
+  auto& physics = world.addSystem(std::make_unique<hc::PhysicsWorld>());
+  buildHouse(world);
+  GameObject& bubble = world.createObject("Bubble");
+  bubble.SetActive(false);
+  auto& sphere = bubble.AddComponent<hc::SphereCollider>();
+  sphere.radius = kBubbleRadius;
+  sphere.isTrigger = true;
+  bubble.AddComponent<hc::Rigidbody>().setKinematic(true);
+  bubble.SetActive(true);
+  physics.fixedUpdate(world, hc::Time::kFixedStep);
+  std::size_t step = 0;
+  for (auto _ : state) {
+    bubble.transform().setPosition(flightAt(++step));
+    physics.fixedUpdate(world, hc::Time::kFixedStep);
+  }
+}
+BENCHMARK(BM_FlyingBubble_Engine)->Unit(benchmark::kMicrosecond);
+
+void BM_FlyingBubble_RawBullet(benchmark::State& state) {
+  RawBullet raw;
+  addRawHouse(raw);
+  btCollisionObject& bubble = raw.addTrigger(std::make_unique<btSphereShape>(kBubbleRadius),
+                                             toBt(flightAt(0), glm::quat(1, 0, 0, 0)), true);
+  raw.step();
+  std::size_t step = 0;
+  for (auto _ : state) {
+    raw.move(bubble, toBt(flightAt(++step), glm::quat(1, 0, 0, 0)));
+    raw.step();
+  }
+}
+BENCHMARK(BM_FlyingBubble_RawBullet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
