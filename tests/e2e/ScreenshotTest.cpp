@@ -118,4 +118,24 @@ TEST_F(WindowScreenshot, MenusShowTheirButtonsAndLockedLevelsTheirPadlock) {
   EXPECT_GT(padlock >> 16, 150u) << "no padlock on level 2";  // gold on a dark veil
 }
 
+// --resolution sizes the window (and so the screenshot); --quit-after closes
+// it after that much real time with the progress saved as on a normal close:
+// the menu's visit counter is on disk for the next run.
+TEST_F(WindowScreenshot, TheWindowTakesItsSizeFromTheCommandLineAndQuitsAfterItsTime) {
+  const Frame small = shoot("small", "--resolution 640x360 --windowed", "MainMenu");
+  EXPECT_EQ(small.width, 640);
+  EXPECT_EQ(small.height, 360);
+
+  const auto quitting = dir_ / "quit";
+  const std::string run = std::string("timeout 60 xvfb-run -a -s '-screen 0 1280x720x24' ") +
+                          HC_GAME_BINARY + " --scene MainMenu --quit-after 0.5 --data-dir " +
+                          quitting.string() + " >" + (dir_ / "quit.txt").string() + " 2>&1";
+  ASSERT_EQ(std::system(run.c_str()), 0) << "see " << dir_ / "quit.txt";
+  const auto script = dir_ / "visits.scenario";
+  std::ofstream(script) << "store expect rateUs 2\n";
+  const std::string check = std::string(HC_GAME_BINARY) + " --scenario " + script.string() +
+                            " --data-dir " + quitting.string() + " >/dev/null";
+  EXPECT_EQ(std::system(check.c_str()), 0);
+}
+
 }  // namespace
