@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/audio/ContactSound.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
@@ -152,6 +153,24 @@ TEST_F(AudioTest, RegisteredWithSceneFieldsAndBindablePlayAndStop) {
   EXPECT_TRUE(source.isPlaying());
   type->method("Stop")->invoke(source, 0);
   EXPECT_FALSE(source.isPlaying());
+}
+
+// A contact sounds once per interval; particles count only when asked for.
+TEST_F(AudioTest, AContactSoundsAtMostOncePerIntervalAndParticlesOnlyWhenAsked) {
+  GameObject& floor = world_.createObject("Floor");
+  auto& bump = door_->AddComponent<ContactSound>();
+  bump.clip = "creak";
+  bump.interval = 0.3f;
+  bump.OnCollisionEnter(floor);
+  bump.OnCollisionEnter(floor);
+  bump.OnParticleCollision(floor);
+  run(0.4);
+  bump.OnCollisionEnter(floor);
+  EXPECT_EQ(backend_->lines(), (Lines{"play creak on House/Door", "play creak on House/Door"}));
+  bump.particles = true;
+  run(0.4);
+  bump.OnParticleCollision(floor);
+  EXPECT_EQ(backend_->lines().size(), 3u);
 }
 
 }  // namespace
