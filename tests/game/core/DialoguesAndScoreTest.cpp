@@ -57,7 +57,7 @@ class Stopwatch : public Behaviour {
 };
 
 TEST_F(DialoguesTest, TimedSequencesStandStillWhileAPopUpIsOpen) {
-  play(2);
+  playPastBriefing(2);
   auto& watch = world().createObject("Watch").AddComponent<Stopwatch>();
   watch.StartSequence(watch.run());
   seconds(1.01);
@@ -84,7 +84,7 @@ TEST_F(BriefingTest, ShowsTheLevelsObjective) {
 }
 
 TEST_F(BriefingTest, CloseAndOpenLeaveTimeAlone) {
-  play(2);
+  playPastBriefing(2);
   auto* briefing = world().findObjectOfType<MissionUI>();
   briefing->btnCloseBriefing();
   EXPECT_FALSE(active("Canvas/panelMission"));

@@ -42,7 +42,7 @@ TEST_F(GameManagerTest, CompletingALevelUnlocksByTheRules) {
 TEST_F(GameManagerTest, WinningAwardsCoinsAndPausesAudioTwoSecondsLater) {
   makeGame();
   store().setInt("score", 1000);
-  play(4, 4);
+  playPastBriefing(4, 4);
   EXPECT_EQ(world().findPath("Canvas/pnGamePlay/txtScore")->GetComponent<Text>()->text, "1000");
   flow().LevelComplete();
   EXPECT_EQ(adsCalls("showInterstitial"), 1u);
@@ -135,7 +135,7 @@ TEST_F(GameManagerTest, FirstEndingWinsInBothOrders) {
 }
 
 TEST_F(GameManagerTest, GameOverTwiceShowsOnce) {
-  play(2);
+  playPastBriefing(2);
   flow().GameOver();
   flow().GameOver();
   seconds(3);

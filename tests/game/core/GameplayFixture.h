@@ -17,6 +17,7 @@
 #include "engine/platform/Store.h"
 #include "engine/services/RecordingAdsProvider.h"
 #include "engine/ui/Text.h"
+#include "game/core/Dialoges.h"
 #include "game/core/GameManager.h"
 
 namespace hc::test {
@@ -65,6 +66,13 @@ class GameplayFixture : public ::testing::Test {
     store().setInt("level", level);
     store().setInt("levelUnlock", unlocked);
     load("GamePlay");
+    return *game_;
+  }
+  // The same, then the level's opening pop-up closed as the player does, so
+  // game time runs.
+  Game& playPastBriefing(int level, int unlocked = 1) {
+    play(level, unlocked);
+    if (Dialoges* pop_ups = Dialoges::instance.get()) pop_ups->Dialogesoff();
     return *game_;
   }
   void load(const std::string& scene) {
