@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextOnEnable.h"
 
 namespace hc {
 
@@ -14,6 +15,7 @@ void registerUiTypes(TypeRegistry& r) {
   Text::registerType(r);
   Button::registerType(r);
   InputField::registerType(r);
+  TextOnEnable::registerType(r);
 }
 
 }  // namespace hc

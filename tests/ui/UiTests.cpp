@@ -4,6 +4,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TextOnEnable.h"
 
 namespace hc {
 namespace {
@@ -47,6 +48,28 @@ TEST_F(ButtonPress, SwitchedOffOrOnAnInactiveObjectIgnoresPresses) {
   EXPECT_EQ(counter.presses, 0);
   panel.SetActive(true);
   EXPECT_TRUE(button.Press());
+}
+
+// A group's own wording goes onto the shared text each time the group comes
+// into play, and stays when it leaves; an empty target is skipped.
+TEST(TextOnEnable, WordsTheSharedTextWhenItsObjectComesIntoPlay) {
+  World world;
+  Text& shared = world.createObject("Note").AddComponent<Text>();
+  shared.text = "default";
+  GameObject& group = world.createObject("Level");
+  group.SetActive(false);
+  auto& wording = group.AddComponent<TextOnEnable>();
+  wording.target = &shared;
+  wording.text = "level words";
+  EXPECT_EQ(shared.text, "default");
+  group.SetActive(true);
+  EXPECT_EQ(shared.text, "level words");
+  shared.text = "changed";
+  group.SetActive(false);
+  EXPECT_EQ(shared.text, "changed");
+  group.SetActive(true);
+  EXPECT_EQ(shared.text, "level words");
+  world.createObject("Empty").AddComponent<TextOnEnable>().text = "nowhere";
 }
 
 TEST(InputFieldText, KeepsToTheCharacterLimit) {
