@@ -135,13 +135,14 @@ void GlRenderer::drawShadows(const DrawList& casters) {
 // Opaque batches, then the see-through ones blended without depth writes.
 void GlRenderer::drawView(const DrawList& list, const SceneVariant& variant) {
   programs_.get(variant).use();
+  if (!materials_) materials_ = std::make_unique<GlMaterials>();  // before binding: it binds too
   shadowMap_.bind(GL_TEXTURE0 + kShadowUnit);
   viewInstances_.upload(list);
-  drawBatches(list, viewInstances_, 0, list.firstClearBatch, &materials_);
+  drawBatches(list, viewInstances_, 0, list.firstClearBatch, materials_.get());
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  drawBatches(list, viewInstances_, list.firstClearBatch, list.batches.size(), &materials_);
+  drawBatches(list, viewInstances_, list.firstClearBatch, list.batches.size(), materials_.get());
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);

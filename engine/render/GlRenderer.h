@@ -42,7 +42,9 @@ class GlRenderer final : public Renderer {
   GlProgram shadowProgram_;
   GLuint frameBlock_ = 0;
   bool software_;  // a software GL pays for every shadow texel: a smaller map
-  GlMaterials materials_;
+  // Made for the first frame with a camera: the menus, drawn before, need no
+  // materials, and the first of them shows sooner without the wait.
+  std::unique_ptr<GlMaterials> materials_;
   GlShadowMap shadowMap_;
   std::uint64_t shadowKey_ = 0;  // what the shadow map holds, see fingerprint()
   GlInstances viewInstances_, shadowInstances_;

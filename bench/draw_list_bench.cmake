@@ -1,0 +1,1 @@
+set(draw_list_bench_DEPS hc_app)
