@@ -22,6 +22,11 @@ class GameplayHouse : public GameplayFixture {
     GameplayFixture::SetUp();
     makeGame();
     load("GamePlay");
+    // The house as it loads: level 1's opening scene has taken the main
+    // door's closed leaf away for its play.
+    object("Level01").SetActive(false);
+    object("House/Doors/MainDoor/Closed").SetActive(true);
+    frames(2);
   }
 
   const NavigationSystem& nav() { return *world().service<NavigationSystem>(); }
