@@ -32,13 +32,23 @@ std::pair<MeshKey, glm::vec3> meshFor(const MeshRenderer& r) {
   return {key, glm::vec3(r.size.x, r.size.y / key.capsuleHeight(), r.size.z)};
 }
 
-void addItem(RenderFrame& frame, const MeshRenderer& r) {
+bool carriedBy(const Transform& t, const Transform* carrier) {
+  for (const Transform* p = t.parent(); p && carrier; p = p->parent())
+    if (p == carrier) return true;
+  return false;
+}
+
+// What the camera carries (the first-person hands and the item in them) is
+// drawn in the view but casts no sun shadow: it would throw the player's own
+// hands onto the floor, and as it moves with every look it would have the
+// sun's shadow map drawn again each frame.
+void addItem(RenderFrame& frame, const MeshRenderer& r, const Transform* camera) {
   const auto [key, scale] = meshFor(r);
   const glm::mat4 model = glm::scale(r.transform().localToWorld(), scale);
   const glm::mat3 linear(model);
   if (std::abs(glm::determinant(linear)) < 1e-12f) return;  // flattened to nothing
-  frame.items.push_back(
-      {key, r.material, model, glm::inverseTranspose(linear), r.color, r.castShadows});
+  const bool casts = r.castShadows && !carriedBy(r.transform(), camera);
+  frame.items.push_back({key, r.material, model, glm::inverseTranspose(linear), r.color, casts});
 }
 
 void addLight(RenderFrame& frame, const Light& light, bool& haveSun) {
@@ -106,7 +116,8 @@ glm::vec3 MeshKey::halfExtent() const {
 
 RenderFrame gatherFrame(const World& world, float aspect) {
   RenderFrame frame;
-  if (const Camera* camera = activeCamera(world)) {
+  const Camera* camera = activeCamera(world);
+  if (camera) {
     frame.hasCamera = true;
     frame.view = camera->view();
     frame.projection = camera->projection(aspect);
@@ -117,7 +128,8 @@ RenderFrame gatherFrame(const World& world, float aspect) {
   bool haveSun = false;
   for (const Light* light : liveComponents<Light>(world)) addLight(frame, *light, haveSun);
   keepLampsInView(frame);
-  for (const MeshRenderer* r : liveComponents<MeshRenderer>(world)) addItem(frame, *r);
+  const Transform* carrier = camera ? &camera->transform() : nullptr;
+  for (const MeshRenderer* r : liveComponents<MeshRenderer>(world)) addItem(frame, *r, carrier);
   for (const ParticleSystem* s : liveComponents<ParticleSystem>(world)) addParticles(frame, *s);
   return frame;
 }

@@ -160,6 +160,24 @@ TEST(RenderFrame, KeepsTheLampsThatReachTheViewNearestFirst) {
   EXPECT_FLOAT_EQ(frame.pointLights[2].range, 5.0f);
 }
 
+// What the camera carries casts no sun shadow; the rest keeps its own say.
+TEST(RenderFrame, WhatTheCameraCarriesCastsNoShadow) {
+  World world;
+  Camera& camera = world.createObject("Camera").AddComponent<Camera>();
+  MeshRenderer& held = addMesh(world, "Held", MeshShape::Box, glm::vec3(0.2f));
+  held.transform().setParent(&camera.transform());
+  MeshRenderer& inHand = addMesh(world, "InHand", MeshShape::Sphere, glm::vec3(0.1f));
+  inHand.transform().setParent(&held.transform());
+  addMesh(world, "Crate", MeshShape::Box, glm::vec3(1.0f));
+  addMesh(world, "Floor", MeshShape::Box, {4, 0.1f, 4}).castShadows = false;
+
+  const RenderFrame frame = gatherFrame(world, 1.0f);
+  ASSERT_EQ(frame.items.size(), 4u);
+  std::vector<bool> casts;
+  for (const DrawItem& item : frame.items) casts.push_back(item.castsShadow);
+  EXPECT_EQ(casts, (std::vector<bool>{false, false, true, false}));
+}
+
 // Each particle is a sprite of its size, its colour halfway from the start to
 // the end colour halfway through its life; an inactive system shows nothing.
 TEST(RenderFrame, ParticlesWithTheirColourOverLifetime) {
