@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/Game.h"
 #include "app/HeadlessBackends.h"
@@ -15,7 +18,8 @@ namespace {
 TEST(SceneAssets, EveryShippedSceneBuilds) {
   GameConfig config;
   config.assetsDir = HC_ASSETS_DIR;
-  config.dataDir = std::filesystem::temp_directory_path() / "hc-scene-assets";
+  config.dataDir =
+      std::filesystem::temp_directory_path() / ("hc-scene-assets-" + std::to_string(::getpid()));
   Game game(config, headlessBackends);
   int scenes = 0;
   for (const auto& entry : std::filesystem::directory_iterator(config.assetsDir / "scenes")) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/reflect/BindingTypes.h"
@@ -130,7 +132,8 @@ class SceneFixture : public ::testing::Test {
   static std::filesystem::path scratchFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::filesystem::temp_directory_path() /
-           (std::string("hc_scene_") + info->test_suite_name() + "_" + info->name());
+           (std::string("hc_scene_") + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+            "_" + info->name());
   }
 
   TypeRegistry registry;

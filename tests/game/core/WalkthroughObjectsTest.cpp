@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tests/game/core/GameplayFixture.h"
 
 namespace hc::test {
@@ -75,7 +77,8 @@ TEST_F(WalkthroughObjects, EveryObjectAWalkthroughUsesIsInItsLevel) {
 
 // The reader itself: paths are taken, points and other commands are not.
 TEST(WalkthroughObjectReader, TakesObjectPathsOnly) {
-  const fs::path file = fs::temp_directory_path() / "walkthrough-objects-reader.scenario";
+  const fs::path file = fs::temp_directory_path() /
+                        ("walkthrough-objects-reader-" + std::to_string(::getpid()) + ".scenario");
   {
     std::ofstream out(file);
     out << "# walk-to Not/This\nwalk-to House/Marks/Porch\nwalk-to 1.5,0,-2\n"
