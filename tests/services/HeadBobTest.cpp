@@ -20,7 +20,7 @@ class HeadBobTest : public testing::Test {
     world_.provide(&settings_);
     GameObject& body = world_.createObject("Body");
     GameObject& eye = world_.createObject("Camera");
-    eye.setParent(&body, false);
+    eye.transform().setParent(&body.transform(), false);
     eye.transform().setLocalPosition({0, 1.6f, 0});
     camera_ = &eye.AddComponent<Camera>();
     bob_ = &eye.AddComponent<HeadBob>();
