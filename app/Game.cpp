@@ -54,7 +54,7 @@ Game::Game(const GameConfig& config, const BackendFactory& makeBackends)
   world_->addSystem(*backends_.platform);  // hides the spinner when a scene has loaded
   backends_.platform->setStore(store_);    // a quit from the menu flushes too
   world_->provide<AdsProvider>(backends_.ads.get());
-  world_->own(std::make_unique<Minimap>());
+  world_->provide<MapOverlaySource>(&world_->own(std::make_unique<Minimap>()));
   addSystems();
   if (auto* paced = dynamic_cast<System*>(backends_.ads.get())) world_->addSystem(*paced);
 

@@ -12,7 +12,7 @@ glm::mat4 Camera::view() const {
   const Transform& t = transform();
   const glm::quat placed = t.rotation();
   const glm::quat turned = placed * glm::quat(glm::radians(viewTurn_));
-  const glm::vec3 eye = t.position() + placed * viewShift_;
+  const glm::vec3 eye = t.position() + placed * (viewShift_ + bobShift_);
   return glm::lookAt(eye, eye + turned * glm::vec3(0.0f, 0.0f, -1.0f),
                      turned * glm::vec3(0.0f, 1.0f, 0.0f));
 }

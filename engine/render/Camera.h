@@ -33,10 +33,15 @@ class Camera : public Behaviour {
   void setViewOffset(const glm::vec3& shift, const glm::vec3& turnDegrees);
   const glm::vec3& viewShift() const { return viewShift_; }
   const glm::vec3& viewTurn() const { return viewTurn_; }
+  // A shift of the view along the camera's axes from walking (a head bob),
+  // added to the shake's.
+  void setBobShift(const glm::vec3& shift) { bobShift_ = shift; }
+  const glm::vec3& bobShift() const { return bobShift_; }
 
  private:
   glm::vec3 viewShift_{0.0f};
   glm::vec3 viewTurn_{0.0f};
+  glm::vec3 bobShift_{0.0f};
 };
 
 // The live camera with the highest depth; on a tie the first in scene order.

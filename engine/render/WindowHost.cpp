@@ -110,13 +110,23 @@ void WindowHost::draw(World& world, const TouchOverlay* touch) {
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   if (touch) touch_->draw(*touch);
+  minimap_.draw(world);
   ui_->draw(world);
+  drawFade(world);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   dropUiGlErrors();
 
   target_->finish();
   window_->swap();
+}
+
+void WindowHost::drawFade(World& world) {
+  fade_.advance(world.scenes().activeSceneName(), world.time().unscaledDeltaTime());
+  const auto alpha = static_cast<int>(fade_.darkness() * 255.0f);
+  if (alpha > 0)
+    ImGui::GetForegroundDrawList()->AddRectFilled({0.0f, 0.0f}, ImGui::GetIO().DisplaySize,
+                                                  IM_COL32(0, 0, 0, alpha));
 }
 
 bool WindowHost::screenshot(const std::string& pngPath) const {

@@ -9,6 +9,8 @@
 
 #include "engine/render/FrameClock.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/MinimapDrawer.h"
+#include "engine/render/SceneFade.h"
 
 struct ImFont;
 
@@ -71,6 +73,7 @@ class WindowHost {
  private:
   WindowHost() = default;
   void startUi();
+  void drawFade(World& world);
 
   std::unique_ptr<GlWindow> window_;
   std::unique_ptr<GlFrameTarget> target_;
@@ -83,6 +86,8 @@ class WindowHost {
   bool fullscreen_ = false;
   bool vsync_ = true;
   FrameClock clock_;
+  MinimapDrawer minimap_;
+  SceneFade fade_;
 };
 
 }  // namespace hc

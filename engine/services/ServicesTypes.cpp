@@ -1,12 +1,14 @@
 #include "engine/services/ServicesTypes.h"
 
 #include "engine/services/CameraShake.h"
+#include "engine/services/HeadBob.h"
 #include "engine/services/MinimapIcon.h"
 
 namespace hc {
 
 void registerServicesTypes(TypeRegistry& r) {
   CameraShake::registerType(r);
+  HeadBob::registerType(r);
   MinimapIcon::registerType(r);
 }
 
