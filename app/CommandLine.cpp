@@ -235,7 +235,8 @@ std::string usageText() {
   --data-dir DIR      keep the saved progress in DIR
   --log               print the game's debug log lines to standard output
   --scenario FILE     run a scenario script headless; exit 1 on the first failed expectation
-  --screenshot FILE   with a window: write a PNG after --after seconds and quit
+  --screenshot FILE   with a window: write a PNG after --after seconds and quit (with
+                      --autoplay, seconds of game time)
   --after SECONDS     when to take the screenshot (default 2)
   --touch             with a window: show the on-screen touch controls from the start
   --frame-stats       with a window: on exit print "frame ms p50 X p90 Y p99 Z"

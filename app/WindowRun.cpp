@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -233,6 +234,17 @@ class RealTimePacer {
   Clock::time_point drawn_ = Clock::now();
 };
 
+bool screenshotDue(Game& game, const Options& options) {
+  return !options.screenshot.empty() &&
+         game.world().time().unscaledTime() >= options.screenshotAfter;
+}
+
+int takeScreenshot(const WindowHost& host, const Options& options) {
+  if (host.screenshot(options.screenshot)) return 0;
+  std::cerr << "housecaper: could not write " << options.screenshot << "\n";
+  return 1;
+}
+
 }  // namespace
 
 int runWindow(const Options& options) {
@@ -255,10 +267,8 @@ int runWindow(const Options& options) {
       if (!firstFrame) stats.add(delta);  // the first one spans the start-up
       if (!session.frame(std::min(delta, kLongestFrame))) break;
       if (firstFrame) logFirstFrame(game.world(), started);
-      if (!options.screenshot.empty() &&
-          game.world().time().unscaledTime() >= options.screenshotAfter) {
-        status = host->screenshot(options.screenshot) ? 0 : 1;
-        if (status) std::cerr << "housecaper: could not write " << options.screenshot << "\n";
+      if (screenshotDue(game, options)) {
+        status = takeScreenshot(*host, options);
         break;
       }
       if (options.quitAfter && secondsSince(started) >= *options.quitAfter) break;
@@ -279,12 +289,19 @@ int runAutoplay(const Options& options) {
   }
   WindowSession session(*host, options);
   RealTimePacer pacer(options.dt, options.speed);
+  std::optional<int> shot;  // the screenshot's status once taken
   const auto stepFrame = [&] {
-    const bool draw = pacer.shouldDraw();
+    const bool due = screenshotDue(session.game(), options);
+    const bool draw = due || pacer.shouldDraw();
     if (!session.frame(options.dt, draw)) throw RunStopped{};
     pacer.frameDone(draw);
+    if (due) {
+      shot = takeScreenshot(*host, options);
+      throw RunStopped{};
+    }
   };
-  return playAutoplay(session.game(), stepFrame, options);
+  const int status = playAutoplay(session.game(), stepFrame, options);
+  return shot.value_or(status);
 }
 
 }  // namespace hc

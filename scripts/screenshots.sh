@@ -32,3 +32,9 @@ shot hall houseviews/Hall 1
 shot kitchen houseviews/Kitchen 1
 shot chase houseviews/Chase 1.4  # the neighbour halfway down the hall
 shot levels LevelSelection 1
+# The water gun in play: level 1's walkthrough, caught as the stream hits
+# the neighbour, with the HUD and its minimap.
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --autoplay --level 1 --speed 8 --after 14 --data-dir "$data" --screenshot "$out/water.png" \
+  >/dev/null 2>&1
+echo "screenshots: $out/water.png"

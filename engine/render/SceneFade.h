@@ -11,16 +11,17 @@ class SceneFade {
  public:
   static constexpr float kSeconds = 0.45f;
 
-  // Called once per drawn frame with the scene on show and the real time
-  // since the last call.
-  void advance(const std::string& activeScene, float realDelta);
+  // Called on each drawn frame with the scene on show and the real time of
+  // the run; frames left undrawn in between do not slow the fade.
+  void advance(const std::string& activeScene, double realTime);
   // 0 (clear) to 1 (black): how much black lies over this frame.
   float darkness() const;
 
  private:
   std::string scene_;
   bool started_ = false;
-  float left_ = 0.0f;  // seconds of fade still to go
+  double changedAt_ = 0.0;
+  double now_ = 0.0;
 };
 
 }  // namespace hc

@@ -122,7 +122,7 @@ void WindowHost::draw(World& world, const TouchOverlay* touch) {
 }
 
 void WindowHost::drawFade(World& world) {
-  fade_.advance(world.scenes().activeSceneName(), world.time().unscaledDeltaTime());
+  fade_.advance(world.scenes().activeSceneName(), world.time().unscaledTime());
   const auto alpha = static_cast<int>(fade_.darkness() * 255.0f);
   if (alpha > 0)
     ImGui::GetForegroundDrawList()->AddRectFilled({0.0f, 0.0f}, ImGui::GetIO().DisplaySize,

@@ -7,19 +7,18 @@ namespace {
 
 TEST(SceneFadeTest, TheFirstSceneShowsAtOnceAndAChangeComesUpOutOfBlack) {
   SceneFade fade;
-  fade.advance("MainMenu", 0.016f);
+  fade.advance("MainMenu", 0.0);
   EXPECT_EQ(fade.darkness(), 0.0f);
 
-  fade.advance("GamePlay", 0.3f);  // the long frame of the load itself counts for nothing
+  fade.advance("GamePlay", 3.0);
   EXPECT_EQ(fade.darkness(), 1.0f);
   float previous = 1.0f;
-  for (float shown = 0.0f; shown < SceneFade::kSeconds; shown += 0.05f) {
-    fade.advance("GamePlay", 0.05f);
+  for (double t = 3.1; t < 3.0 + SceneFade::kSeconds; t += 0.1) {
+    fade.advance("GamePlay", t);
     EXPECT_LT(fade.darkness(), previous);
     previous = fade.darkness();
   }
-  EXPECT_EQ(fade.darkness(), 0.0f);
-  fade.advance("GamePlay", 0.05f);
+  fade.advance("GamePlay", 3.0 + SceneFade::kSeconds);
   EXPECT_EQ(fade.darkness(), 0.0f);
 }
 
