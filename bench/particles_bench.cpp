@@ -100,12 +100,14 @@ void BM_ParticleCollisions5k_Engine(benchmark::State& state) {
   std::vector<hc::Particle> work;
   hc::ParticleCollisions collisions(sandbox.physics->queries());
   std::vector<hc::GameObject*> hitObjects;
+  std::vector<hc::ParticleLanding> landings;
   long hits = 0;
   for (auto _ : state) {
     work = paths;
     hitObjects.clear();
+    landings.clear();
     collisions.resolve(work, hc::QueryFilter{~0u, &sandbox.spray->gameObject()},
-                       hc::ParticleBounce{}, hitObjects);
+                       hc::ParticleBounce{}, hitObjects, landings);
     for (std::size_t i = 0; i < work.size(); ++i) hits += work[i].position != paths[i].position;
   }
   state.counters["paths"] = double(paths.size());

@@ -34,7 +34,8 @@ void addOnce(std::vector<GameObject*>& hits, GameObject* object) {
 }  // namespace
 
 void ParticleCollisions::resolve(std::vector<Particle>& particles, const QueryFilter& filter,
-                                 const ParticleBounce& response, std::vector<GameObject*>& hits) {
+                                 const ParticleBounce& response, std::vector<GameObject*>& hits,
+                                 std::vector<ParticleLanding>& landings) {
   if (particles.empty()) return;
   glm::vec3 lo = particles.front().position, hi = lo;
   for (const Particle& p : particles) {
@@ -48,8 +49,10 @@ void ParticleCollisions::resolve(std::vector<Particle>& particles, const QueryFi
     if (p.previous == p.position) continue;
     const std::optional<QueryHit> hit = closestHit(p);
     if (!hit) continue;
+    GameObject* object = proxyOf(hit->object)->object;
+    landings.push_back({toGlm(hit->point), toGlm(hit->normal), object});
     bounceOff(p, *hit, response);
-    addOnce(hits, proxyOf(hit->object)->object);
+    addOnce(hits, object);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/physics/CollisionQueries.h"
 #include "engine/runtime/Layers.h"
 
@@ -10,6 +12,13 @@ namespace hc {
 
 class GameObject;
 struct Particle;
+
+// Where a particle met a surface in a step, and the object it met.
+struct ParticleLanding {
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f, 1.0f, 0.0f};
+  GameObject* object = nullptr;
+};
 
 // How a particle answers a surface it reached.
 struct ParticleBounce {
@@ -25,10 +34,11 @@ class ParticleCollisions {
  public:
   explicit ParticleCollisions(const CollisionQueries& queries) : queries_(queries) {}
 
-  // Puts particles that crossed a surface back on it, bounced, and appends
-  // each object hit to `hits` once.
+  // Puts particles that crossed a surface back on it, bounced, appends
+  // each object hit to `hits` once and each particle's contact to `landings`.
   void resolve(std::vector<Particle>& particles, const QueryFilter& filter,
-               const ParticleBounce& response, std::vector<GameObject*>& hits);
+               const ParticleBounce& response, std::vector<GameObject*>& hits,
+               std::vector<ParticleLanding>& landings);
 
  private:
   std::optional<QueryHit> closestHit(const Particle& p) const;

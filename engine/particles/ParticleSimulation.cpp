@@ -27,9 +27,11 @@ void ParticleSimulation::fixedUpdate(World& world, double step) {
 
 void ParticleSimulation::collide(ParticleSystem& system, ParticleCollisions& collisions) {
   hitObjects_.clear();
+  std::vector<ParticleLanding>& landings = system.landingsOfStep();
+  landings.clear();
   collisions.resolve(system.particlesInFlight(),
                      QueryFilter{system.collidesWith.bits, &system.gameObject()},
-                     ParticleBounce{system.bounce, system.lifetimeLoss}, hitObjects_);
+                     ParticleBounce{system.bounce, system.lifetimeLoss}, hitObjects_, landings);
   for (GameObject* other : hitObjects_) hits_.push_back({&system, other});
 }
 

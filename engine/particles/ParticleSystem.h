@@ -7,6 +7,7 @@
 
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleBurst.h"
+#include "engine/particles/ParticleCollisions.h"
 #include "engine/particles/ParticleEmission.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Layers.h"
@@ -73,6 +74,9 @@ class ParticleSystem final : public Component {
   void advance(float step, const glm::vec3& gravity);
   // For the collision pass of the same step.
   std::vector<Particle>& particlesInFlight() { return particles_; }
+  // Where particles met surfaces in the last physics step, for the
+  // OnParticleCollision calls of that step.
+  std::vector<ParticleLanding>& landingsOfStep() { return landings_; }
 
  private:
   void spawn(int count, float step, const glm::vec3& gravity);
@@ -83,6 +87,7 @@ class ParticleSystem final : public Component {
   ParticleEmission emission_;
   Random random_;
   std::vector<Particle> particles_;
+  std::vector<ParticleLanding> landings_;
   bool playing_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/services/CameraShake.h"
 #include "engine/services/HeadBob.h"
 #include "engine/services/MinimapIcon.h"
+#include "engine/services/ParticleDecals.h"
 
 namespace hc {
 
@@ -10,6 +11,7 @@ void registerServicesTypes(TypeRegistry& r) {
   CameraShake::registerType(r);
   HeadBob::registerType(r);
   MinimapIcon::registerType(r);
+  ParticleDecals::registerType(r);
 }
 
 }  // namespace hc
