@@ -1,19 +1,8 @@
 #include "engine/animation/AnimatorTransition.h"
 
+#include "engine/animation/DecodeMember.h"
+
 namespace hc {
-
-namespace {
-
-template <class T>
-void decodeKey(const nlohmann::json& j, const char* key, T& out, const DecodeContext& ctx) {
-  try {
-    FieldCodec<T>::decode(j.at(key), out, ctx);
-  } catch (const FieldError& e) {
-    throw FieldError(std::string("\"") + key + "\": " + e.what());
-  }
-}
-
-}  // namespace
 
 void FieldCodec<AnimatorTransition>::decode(const nlohmann::json& j, AnimatorTransition& out,
                                             const DecodeContext& ctx) {
@@ -21,17 +10,17 @@ void FieldCodec<AnimatorTransition>::decode(const nlohmann::json& j, AnimatorTra
   AnimatorTransition t;
   for (const auto& [key, value] : j.items()) {
     if (key == "from")
-      decodeKey(j, "from", t.from, ctx);
+      decodeMember(value, key, t.from, ctx);
     else if (key == "to")
-      decodeKey(j, "to", t.to, ctx);
+      decodeMember(value, key, t.to, ctx);
     else if (key == "trigger")
-      decodeKey(j, "trigger", t.trigger, ctx);
+      decodeMember(value, key, t.trigger, ctx);
     else if (key == "bool")
-      decodeKey(j, "bool", t.boolName, ctx);
+      decodeMember(value, key, t.boolName, ctx);
     else if (key == "value")
-      decodeKey(j, "value", t.value, ctx);
+      decodeMember(value, key, t.value, ctx);
     else if (key == "after")
-      decodeKey(j, "after", t.after, ctx);
+      decodeMember(value, key, t.after, ctx);
     else
       throw FieldError("unknown key \"" + key + "\"");
   }

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/PoseRig.h"
+#include "game/neighbour/NeighbourAi.h"
+#include "game/neighbour/PlayerFollower.h"
+#include "game/player/PlayerInteractions.h"
+#include "tests/game/player/SandboxGame.h"
+
+namespace hc::test {
+namespace {
+
+// The sandbox's neighbour and kid as the player would see them: their limbs
+// are turned from their animators' states, and read back here headless.
+class CharacterPoseTest : public SandboxGame {
+ protected:
+  NeighbourAi& ai() { return *NeighbourAi::instance; }
+  const std::string& neighbourState() { return component<Animator>("Neighbour").currentState(); }
+  // Degrees a joint is turned from its rest about `axis` (x: forward swing).
+  float angle(const std::string& joint, int axis = 0) {
+    return glm::degrees(glm::eulerAngles(object(joint).transform().localRotation())[axis]);
+  }
+  // How far the left leg swings from front to back over `s` seconds.
+  float strideOver(const std::string& leg, double s) {
+    float front = -180.0f, back = 180.0f;
+    for (int i = 0; i < static_cast<int>(s / kFrame); ++i) {
+      frames(1);
+      front = std::max(front, angle(leg));
+      back = std::min(back, angle(leg));
+    }
+    return front - back;
+  }
+  void chaseFromAfar() {
+    ai().chase_Distance = ai().current_Chase_Distance = 100.0f;
+    ai().enemyState = NeighbourAii::CHASE;
+  }
+};
+
+TEST_F(CharacterPoseTest, TheNeighbourWalksOnPatrolAndRunsWhenChasing) {
+  seconds(0.5);
+  ASSERT_EQ(neighbourState(), "Walk");
+  const float walking = strideOver("Neighbour/Rig/LeftLeg", 1.5);
+  EXPECT_GT(walking, 30.0f);
+  EXPECT_NEAR(angle("Neighbour/Rig/Body/Head"), 0.0f, 0.5f);
+
+  chaseFromAfar();
+  int frame = 0;
+  while (neighbourState() != "Run" && frame++ < 10) frames(1);
+  ASSERT_EQ(neighbourState(), "Run");
+  // The head dips towards the run's 10 degrees over a few frames, not at once.
+  const float firstFrame = angle("Neighbour/Rig/Body/Head");
+  EXPECT_GT(firstFrame, 0.0f);
+  EXPECT_LT(firstFrame, 5.0f);
+  frames(4);
+  EXPECT_GT(angle("Neighbour/Rig/Body/Head"), firstFrame);
+  seconds(0.3);
+  EXPECT_NEAR(angle("Neighbour/Rig/Body/Head"), 10.0f, 0.1f);
+  EXPECT_GT(strideOver("Neighbour/Rig/LeftLeg", 1.5), walking + 20.0f);
+}
+
+TEST_F(CharacterPoseTest, TheNeighbourFlailsWhileFallingAndReachesWhenAttacking) {
+  Animator& anim = component<Animator>("Neighbour");
+  anim.SetBool("Falling", true);
+  seconds(0.5);
+  EXPECT_EQ(neighbourState(), "Fall");
+  EXPECT_LT(angle("Neighbour/Rig/Body/LeftArm", 2), -45.0f);  // thrown out sideways
+  anim.SetBool("Falling", false);
+  anim.SetTrigger("Attack");
+  seconds(0.5);
+  EXPECT_EQ(neighbourState(), "Attack");
+  EXPECT_GT(angle("Neighbour/Rig/Body/RightArm"), 60.0f);  // both arms out in front
+  EXPECT_GT(angle("Neighbour/Rig/Body/LeftArm"), 60.0f);
+}
+
+TEST_F(CharacterPoseTest, TheKidRunsAfterThePlayerAndWavesGoodbye) {
+  object("Player").transform().setPosition({-7.0f, 0.02f, 5.0f});
+  seconds(0.5);
+  ASSERT_EQ(component<Animator>("Kid/Model").currentState(), "Run");
+  EXPECT_GT(strideOver("Kid/Model/Rig/LeftLeg", 1.0), 40.0f);
+
+  component<PlayerFollower>("Kid").CheckKid();
+  seconds(2.5);
+  ASSERT_EQ(component<Animator>("Kid/Model").currentState(), "Wave");
+  const glm::quat a = object("Kid/Model/Rig/Body/RightArm").transform().localRotation();
+  EXPECT_GT(glm::degrees(glm::angle(a)), 120.0f);  // the arm is up
+  frames(10);
+  const glm::quat b = object("Kid/Model/Rig/Body/RightArm").transform().localRotation();
+  EXPECT_GT(glm::degrees(glm::angle(glm::inverse(a) * b)), 5.0f);  // and waving
+}
+
+TEST_F(CharacterPoseTest, ThePlayersHandsFollowTheirPoseSetters) {
+  const std::string hands = "Player/Camera/Hands";
+  seconds(0.5);
+  EXPECT_NEAR(angle(hands), 0.0f, 1.5f);  // idle: barely breathing
+  PlayerInteractions& interactions = component<PlayerInteractions>("Player");
+  interactions.PickupFrontTrue();
+  frames(2);
+  EXPECT_LT(angle(hands), -1.0f);
+  EXPECT_GT(angle(hands), -19.0f);  // on its way down, not there at once
+  seconds(0.3);
+  EXPECT_NEAR(angle(hands), -20.0f, 0.1f);  // reaching down in front
+  interactions.PickupFrontFalse();
+  seconds(0.3);
+  EXPECT_NEAR(angle(hands), 0.0f, 1.5f);
+}
+
+}  // namespace
+}  // namespace hc::test
