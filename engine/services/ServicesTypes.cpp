@@ -3,6 +3,7 @@
 #include "engine/services/CameraShake.h"
 #include "engine/services/HeadBob.h"
 #include "engine/services/MinimapIcon.h"
+#include "engine/services/ParticleBurstOnBool.h"
 #include "engine/services/ParticleDecals.h"
 
 namespace hc {
@@ -11,6 +12,7 @@ void registerServicesTypes(TypeRegistry& r) {
   CameraShake::registerType(r);
   HeadBob::registerType(r);
   MinimapIcon::registerType(r);
+  ParticleBurstOnBool::registerType(r);
   ParticleDecals::registerType(r);
 }
 
