@@ -80,12 +80,12 @@ TEST_F(CharacterPoseTest, TheNeighbourFlailsWhileFallingAndReachesWhenAttacking)
 TEST_F(CharacterPoseTest, TheKidRunsAfterThePlayerAndWavesGoodbye) {
   object("Player").transform().setPosition({-7.0f, 0.02f, 5.0f});
   seconds(0.5);
-  ASSERT_EQ(component<Animator>("Kid/Model").currentState(), "Run");
+  ASSERT_TRUE(component<Animator>("Kid/Model").GetBool("run"));
   EXPECT_GT(strideOver("Kid/Model/Rig/LeftLeg", 1.0), 40.0f);
 
   component<PlayerFollower>("Kid").CheckKid();
   seconds(2.5);
-  ASSERT_EQ(component<Animator>("Kid/Model").currentState(), "Wave");
+  ASSERT_TRUE(component<Animator>("Kid/Model").GetBool("bye"));
   const glm::quat a = object("Kid/Model/Rig/Body/RightArm").transform().localRotation();
   EXPECT_GT(glm::degrees(glm::angle(a)), 120.0f);  // the arm is up
   frames(10);
