@@ -1,0 +1,1 @@
+set(pose_rig_bench_DEPS hc_animation)
