@@ -3,6 +3,7 @@
 #include "game/core/TriggerReach.h"
 #include "game/player/Firing.h"
 #include "game/player/Footsteps.h"
+#include "game/player/HeldItemBadge.h"
 #include "game/player/IncreaseBubbleSize.h"
 #include "game/player/OilCheckOnFloor.h"
 #include "game/player/PlayerInteractions.h"
@@ -17,6 +18,7 @@ void registerPlayerTypes(TypeRegistry& r) {
   SC_FPSController::registerType(r);
   PlayerInteractions::registerType(r);
   Footsteps::registerType(r);
+  HeldItemBadge::registerType(r);
   // The level-7 presence zone opens and closes the door reaction.
   TriggerReach::setLevel7DoorClosed = [](bool closed) {
     if (PlayerInteractions* hands = PlayerInteractions::instance.get())
