@@ -15,6 +15,12 @@ namespace {
 constexpr GLuint kFrameBinding = 0;
 constexpr GLint kMaterialUnit = 0, kShadowUnit = 1;
 constexpr float kShadowRadius = 14.0f;  // metres around the view that get sun shadows
+// Every lamp is paid for at every pixel; on a software GL only the few
+// nearest to where the player looks, a few metres ahead, light the frame.
+// Height counts thrice: a lamp a storey up or down shines through no floor.
+constexpr std::size_t kSoftwareLamps = 4;
+constexpr float kLampFocus = 5.0f;
+const glm::vec3 kLampNearness{1.0f, 3.0f, 1.0f};
 
 // A cone that takes in every direction: the cosine of the angle to the axis,
 // at least -1, always clears it by 1.
@@ -40,6 +46,17 @@ glm::vec3 viewForward(const glm::mat4& view) {
   return -glm::vec3(view[0][2], view[1][2], view[2][2]);
 }
 
+void keepLampsAhead(RenderFrame& frame, std::size_t count) {
+  std::vector<PointLightData>& lamps = frame.pointLights;
+  if (lamps.size() <= count) return;
+  const glm::vec3 focus = frame.eye + viewForward(frame.view) * kLampFocus;
+  std::stable_sort(lamps.begin(), lamps.end(), [&](const auto& a, const auto& b) {
+    return glm::length((a.position - focus) * kLampNearness) <
+           glm::length((b.position - focus) * kLampNearness);
+  });
+  lamps.resize(count);
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(GlDialect dialect)
@@ -47,7 +64,7 @@ GlRenderer::GlRenderer(GlDialect dialect)
       shadowProgram_(dialect, std::string(kFrameBlock) + kInstanceInputs + kShadowVertexShader,
                      kShadowFragmentShader),
       software_(softwareRasterizer()),
-      shadowMap_(software_ ? 512 : 2048),
+      shadowMap_(software_ ? 512 : 2048, !software_),
       particles_(dialect) {
   shadowProgram_.bindBlock("Frame", kFrameBinding);
   glGenBuffers(1, &frameBlock_);
@@ -59,7 +76,8 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   const float aspect = viewport.y > 0 ? float(viewport.x) / float(viewport.y) : 1.0f;
-  const RenderFrame frame = gatherFrame(world, aspect);
+  RenderFrame frame = gatherFrame(world, aspect);
+  if (software_) keepLampsAhead(frame, kSoftwareLamps);
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glDisable(GL_SCISSOR_TEST);

@@ -5,10 +5,12 @@
 namespace hc {
 
 // The sun's depth from above, a depth texture with comparison on so that one
-// filtered lookup gives a soft-edged shadow test. Needs a current GL context.
+// filtered lookup gives a soft-edged shadow test; unfiltered, one tap with a
+// hard edge, which a software GL samples several times faster. Needs a
+// current GL context.
 class GlShadowMap {
  public:
-  explicit GlShadowMap(int size);
+  GlShadowMap(int size, bool filtered);
   ~GlShadowMap();
   GlShadowMap(const GlShadowMap&) = delete;
   GlShadowMap& operator=(const GlShadowMap&) = delete;
