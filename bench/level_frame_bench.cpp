@@ -65,12 +65,12 @@ void runLevel(benchmark::State& state, bool chase) {
 void BM_LevelFrame(benchmark::State& state) {
   runLevel(state, false);
 }
-BENCHMARK(BM_LevelFrame)->DenseRange(1, 13)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->DenseRange(1, 25)->Unit(benchmark::kMicrosecond);
 
 // The same with the neighbour running after the player.
 void BM_LevelFrame_Chase(benchmark::State& state) {
   runLevel(state, true);
 }
-BENCHMARK(BM_LevelFrame_Chase)->DenseRange(1, 13)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame_Chase)->DenseRange(1, 25)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
