@@ -69,6 +69,17 @@ TEST(ActiveCamera, ActivatingAHigherCameraTakesOverAndGivesBack) {
   EXPECT_EQ(activeCamera(world), &player);
 }
 
+// The cameras in play are looked up once, but a depth changed since still counts.
+TEST(ActiveCamera, FollowsADepthChangedWhileLive) {
+  World world;
+  Camera& player = world.createObject("PlayerCamera").AddComponent<Camera>();
+  Camera& cutscene = world.createObject("CutsceneCamera").AddComponent<Camera>();
+  player.depth = 1.0f;
+  EXPECT_EQ(activeCamera(world), &player);
+  cutscene.depth = 5.0f;
+  EXPECT_EQ(activeCamera(world), &cutscene);
+}
+
 glm::vec3 toScreen(const Camera& camera, const glm::vec3& world) {
   const glm::vec4 clip = camera.projection(16.0f / 9.0f) * camera.view() * glm::vec4(world, 1.0f);
   EXPECT_GT(clip.w, 0.0f) << "behind the camera";

@@ -1,0 +1,1 @@
+set(level_frame_bench_DEPS hc_app)
