@@ -19,6 +19,7 @@ void SceneManager::applyPending(World& world) {
   const std::string id = *pending_;
   pending_.reset();
   world.unloadScene();
+  world.random().restart();
   active_ = source_->load(id, world);
   world.notifySceneLoaded();
 }

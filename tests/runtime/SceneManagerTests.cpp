@@ -79,6 +79,18 @@ TEST_F(SceneLoads, KeptAliveObjectsSurvive) {
   EXPECT_EQ(world.findPath("MenuRoot"), nullptr);
 }
 
+// A level draws the same numbers whatever was played before it.
+TEST_F(SceneLoads, EachLoadStartsTheRandomGeneratorFromItsSeed) {
+  world.random().seed(9);
+  world.scenes().LoadScene("Level");
+  frames(1);
+  const int fresh = world.random().range(0, 1 << 30);
+  for (int i = 0; i < 50; ++i) world.random().range(0, 10);  // a level played
+  world.scenes().LoadScene("Level");
+  frames(1);
+  EXPECT_EQ(world.random().range(0, 1 << 30), fresh);
+}
+
 TEST_F(SceneLoads, MissingSceneLogsOneLineAndTheCurrentSceneRunsOn) {
   EXPECT_FALSE(world.scenes().LoadScene("Attic"));
   frames(1);
