@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Store.h"
 #include "engine/services/AdsProvider.h"
+#include "tests/game/player/ObjectLookup.h"
 
 namespace hc::test {
 
@@ -49,16 +50,10 @@ class SandboxGame : public ::testing::Test {
 
   World& world() { return game_->world(); }
   ScriptedInput& input() { return game_->input().scripted(); }
-  GameObject& object(const std::string& path) {
-    GameObject* o = world().findPath(path);
-    if (!o) throw std::runtime_error("the sandbox has no object " + path);
-    return *o;
-  }
+  GameObject& object(const std::string& path) { return objectAt(world(), path); }
   template <class T>
   T& component(const std::string& path) {
-    T* c = object(path).GetComponent<T>();
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return componentAt<T>(world(), path);
   }
   std::size_t logCount(const std::string& line) {
     const auto& lines = world().log().lines();

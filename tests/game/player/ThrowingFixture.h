@@ -9,6 +9,7 @@
 #include "game/player/PlayerInteractions.h"
 #include "game/player/SC_FPSController.h"
 #include "tests/game/core/GameplayFixture.h"
+#include "tests/game/player/ObjectLookup.h"
 
 namespace hc::test {
 
@@ -24,16 +25,10 @@ class ThrowingFixture : public GameplayFixture {
     world().log().clear();
   }
 
-  GameObject& object(const std::string& path) {
-    GameObject* o = world().findPath(path);
-    if (!o) throw std::runtime_error("the fixture has no object " + path);
-    return *o;
-  }
+  GameObject& object(const std::string& path) { return objectAt(world(), path); }
   template <class T>
   T& component(const std::string& path) {
-    T* c = object(path).GetComponent<T>();
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return componentAt<T>(world(), path);
   }
   static std::string hand(const std::string& name) { return "Player/Camera/Hands/" + name; }
   PlayerInteractions& hands() { return *PlayerInteractions::instance; }
