@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorSwitch.h"
+#include "engine/animation/AnimatorTriggerZone.h"
 #include "engine/animation/PoseRig.h"
 
 namespace hc {
@@ -10,6 +11,7 @@ namespace hc {
 void registerAnimationTypes(TypeRegistry& r) {
   Animator::registerType(r);
   AnimatorSwitch::registerType(r);
+  AnimatorTriggerZone::registerType(r);
   AnimationEvent::registerType(r);
   PoseRig::registerType(r);
 }

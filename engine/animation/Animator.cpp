@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Transform.h"
 #include "engine/runtime/World.h"
 
 namespace hc {
@@ -121,6 +122,12 @@ void Animator::fire(const AnimatorTransition& t) {
   if (!t.trigger.empty()) ResetTrigger(t.trigger);
   current_ = t.to;
   timeInState_ = 0.0f;
+}
+
+Animator* AnimatorAbove(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (Animator* animator = t->gameObject().GetComponent<Animator>()) return animator;
+  return nullptr;
 }
 
 void SetBool(const Handle<Animator>& a, std::string_view name, bool value) {

@@ -87,4 +87,8 @@ void SetFloat(const Handle<Animator>& a, std::string_view name, float value);
 bool GetBool(const Handle<Animator>& a, std::string_view name);
 float GetFloat(const Handle<Animator>& a, std::string_view name);
 
+// The Animator on `object`, or on its nearest parent that has one: a
+// character's model and colliders sit under the object that animates it.
+Animator* AnimatorAbove(const GameObject& object);
+
 }  // namespace hc

@@ -14,8 +14,7 @@
 namespace hc {
 
 void PoseRig::Awake() {
-  for (Transform* t = &transform(); t && !animator; t = t->parent())
-    animator = t->gameObject().GetComponent<Animator>();
+  if (!animator) animator = AnimatorAbove(gameObject());
   for (RigPose& pose : poses)
     for (JointSwing& s : pose.swings) s.slot = slotOf(s.joint);
   from_.assign(joints_.size(), glm::vec3(0.0f));

@@ -47,6 +47,7 @@ void NeighbourAi::Start() {
 }
 
 void NeighbourAi::Update() {
+  showFright();
   if (enemyState == NeighbourAii::PATROL) Patrolll();
   if (enemyState == NeighbourAii::CHASE) {
     world().log().write("AgainChasing");
@@ -155,6 +156,14 @@ void NeighbourAi::fireAttackOfLevel() {
   const std::int32_t level = Preferences::Instance(world()).Level();
   if (level >= 1 && level <= static_cast<std::int32_t>(kAttackOfLevel.size()))
     SetTrigger(anim, kAttackOfLevel[static_cast<std::size_t>(level - 1)]);
+}
+
+// His fear shows in how he runs and stands. Only a change is passed on, so
+// an animator that has no such pose never hears of it.
+void NeighbourAi::showFright() {
+  if (isEnemyFeelFear == frightShown_) return;
+  frightShown_ = isEnemyFeelFear;
+  SetBool(anim, "Frightened", frightShown_);
 }
 
 void NeighbourAi::seePlayer() {

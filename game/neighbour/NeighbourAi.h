@@ -76,6 +76,7 @@ class NeighbourAi : public Behaviour {
   void headFor(const Handle<GameObject>& goal);
   void fireAttackOfLevel();
   void seePlayer();
+  void showFright();
   Sequence GameOve();
 
   Handle<Animator> anim;
@@ -83,6 +84,7 @@ class NeighbourAi : public Behaviour {
   Handle<GameObject> Target;  // the player
   float patrol_Timer = 0.0f;
   float attack_Timer = 0.0f;
+  bool frightShown_ = false;  // what the animator's "Frightened" was last told
 };
 
 }  // namespace hc

@@ -9,6 +9,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/AnimatorSwitch.h"
+#include "engine/animation/AnimatorTriggerZone.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/World.h"
 
@@ -209,5 +210,41 @@ TEST(AnimatorSwitchTest, SwapsTheObjectsEachTimeTheParameterIsSet) {
   EXPECT_TRUE(open.activeSelf());
 }
 
+// Marbles on the floor: what walks onto them is told to slip, by the tag of
+// whatever the physics reports coming in, on the animator it belongs to.
+TEST(AnimatorTriggerZoneTest, FiresTheTriggerOfWhatComesInWithTheTag) {
+  struct Case {
+    const char* what;
+    std::string zoneTag;
+    std::string enteringTag;
+    bool fromFeet;  // the feet report the entry, the animator is on the body
+    bool slips;
+  };
+  const Case cases[] = {
+      {"the neighbour", "Enemy", "Enemy", false, true},
+      {"the player", "Enemy", "Player", false, false},
+      {"anyone, with no tag", "", "Player", false, true},
+      {"the neighbour's feet", "Enemy", "Enemy", true, true},
+  };
+  for (const Case& c : cases) {
+    World world;
+    GameObject& marbles = world.createObject("Marbles");
+    AnimatorTriggerZone& zone = marbles.AddComponent<AnimatorTriggerZone>();
+    zone.tag = c.zoneTag;
+    zone.trigger = "Slip";
+    GameObject& walker = world.createObject("Walker");
+    Animator& animator = walker.AddComponent<Animator>();
+    animator.triggers = {"Slip"};
+    GameObject& feet = walker.addChild(std::make_unique<GameObject>("Feet"));
+    GameObject& entering = c.fromFeet ? feet : walker;
+    entering.setTag(c.enteringTag);
+    zone.OnTriggerEnter(entering);
+    EXPECT_EQ(animator.GetTrigger("Slip"), c.slips) << c.what;
+  }
+  World world;
+  GameObject& lonely = world.createObject("Box");
+  world.createObject("Marbles").AddComponent<AnimatorTriggerZone>().OnTriggerEnter(lonely);
+  EXPECT_TRUE(world.log().lines().empty()) << "nothing to animate: nothing happens";
+}
 }  // namespace
 }  // namespace hc

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -35,6 +36,10 @@ class CharacterPoseTest : public SandboxGame {
     }
     return front - back;
   }
+  // How high a part of him is above his feet, in metres.
+  float height(const std::string& part) {
+    return object(part).transform().position().y - object("Neighbour").transform().position().y;
+  }
   void chaseFromAfar() {
     ai().chase_Distance = ai().current_Chase_Distance = 100.0f;
     ai().enemyState = NeighbourAii::CHASE;
@@ -63,18 +68,80 @@ TEST_F(CharacterPoseTest, TheNeighbourWalksOnPatrolAndRunsWhenChasing) {
   EXPECT_GT(strideOver("Neighbour/Rig/LeftLeg", 1.5), walking + 20.0f);
 }
 
-TEST_F(CharacterPoseTest, TheNeighbourFlailsWhileFallingAndReachesWhenAttacking) {
+// Each row starts a plight (or, without a start, lets the last one go on)
+// and looks at him `after` seconds later.
+TEST_F(CharacterPoseTest, EachPlightOfTheNeighbourShowsItsPose) {
   Animator& anim = component<Animator>("Neighbour");
-  anim.SetBool("Falling", true);
-  seconds(0.5);
-  EXPECT_EQ(neighbourState(), "Fall");
-  EXPECT_LT(angle("Neighbour/Rig/Body/LeftArm", 2), -45.0f);  // thrown out sideways
-  anim.SetBool("Falling", false);
-  anim.SetTrigger("Attack");
-  seconds(0.5);
-  EXPECT_EQ(neighbourState(), "Attack");
-  EXPECT_GT(angle("Neighbour/Rig/Body/RightArm"), 60.0f);  // both arms out in front
-  EXPECT_GT(angle("Neighbour/Rig/Body/LeftArm"), 60.0f);
+  const std::string body = "Neighbour/Rig/Body";
+  struct Plight {
+    const char* what;
+    std::function<void()> start;
+    double after;
+    std::string state;  // empty: any state but a slip's
+    std::function<void()> looks;
+  };
+  const Plight plights[] = {
+      {"slipping", [&] { anim.SetTrigger("Slip"); }, 0.25, "Slip",
+       [&] {
+         EXPECT_GT(height("Neighbour/Rig/LeftLeg/Shoe"), 0.5f);  // feet out in front
+         EXPECT_GT(height(body + "/LeftArm/Hand"), height(body + "/Head/Skull"));  // arms flung up
+         EXPECT_GT(height(body + "/RightArm/Hand"), height(body + "/Head/Skull"));
+       }},
+      {"down on his back", nullptr, 0.45, "SlipDown",
+       [&] {
+         EXPECT_LT(height(body + "/Head/Skull"), 0.45f);
+         EXPECT_LT(height("Neighbour/Rig/LeftLeg/Shoe"), 0.5f);
+       }},
+      {"sitting up", nullptr, 0.55, "SlipUp",
+       [&] {
+         EXPECT_GT(height(body + "/Head/Skull"), 0.6f);
+         EXPECT_LT(height(body + "/Head/Skull"), 1.2f);
+       }},
+      {"on his feet again", nullptr, 0.5, "",
+       [&] { EXPECT_GT(height(body + "/Head/Skull"), 1.5f); }},
+      {"fleeing in fear",
+       [&] {
+         ai().isEnemyFeelFear = true;
+         chaseFromAfar();
+       },
+       0.6, "Run",
+       [&] {
+         EXPECT_TRUE(anim.GetBool("Frightened"));
+         EXPECT_LT(angle(body), -20.0f);                                           // hunched
+         EXPECT_GT(height(body + "/LeftArm/Hand"), height(body + "/Head/Skull"));  // hands up
+         EXPECT_GT(height(body + "/RightArm/Hand"), height(body + "/Head/Skull"));
+       }},
+      // Stood still, whatever his animator still means to do.
+      {"cowering where he stands", [&] { ai().runSpeed = 0.0f; }, 1.5, "",
+       [&] {
+         EXPECT_LT(angle(body), -20.0f);
+         EXPECT_GT(height(body + "/LeftArm/Hand"),
+                   height(body + "/LeftArm"));  // shielding his head
+         EXPECT_GT(height(body + "/RightArm/Hand"), height(body + "/RightArm"));
+       }},
+      {"caught in the bubble", [&] { anim.SetBool("Falling", true); }, 0.5, "Fall",
+       [&] { EXPECT_LT(angle(body + "/LeftArm", 2), -45.0f); }},  // thrown out sideways
+      {"reaching for the player",
+       [&] {
+         anim.SetBool("Falling", false);
+         anim.SetTrigger("Attack");
+       },
+       0.5, "Attack",
+       [&] {  // both arms out in front
+         EXPECT_GT(angle(body + "/RightArm"), 60.0f);
+         EXPECT_GT(angle(body + "/LeftArm"), 60.0f);
+       }},
+  };
+  for (const Plight& p : plights) {
+    SCOPED_TRACE(p.what);
+    if (p.start) p.start();
+    seconds(p.after);
+    if (p.state.empty())
+      EXPECT_FALSE(neighbourState().starts_with("Slip")) << neighbourState();
+    else
+      EXPECT_EQ(neighbourState(), p.state);
+    p.looks();
+  }
 }
 
 TEST_F(CharacterPoseTest, TheKidRunsAfterThePlayerAndWavesGoodbye) {
