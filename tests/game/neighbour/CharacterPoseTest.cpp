@@ -26,15 +26,15 @@ class CharacterPoseTest : public SandboxGame {
   float angle(const std::string& joint, int axis = 0) {
     return glm::degrees(glm::eulerAngles(object(joint).transform().localRotation())[axis]);
   }
-  // How far the left leg swings from front to back over `s` seconds.
-  float strideOver(const std::string& leg, double s) {
-    float front = -180.0f, back = 180.0f;
+  // How far a joint swings to and fro about `axis` over `s` seconds.
+  float swingOver(const std::string& joint, double s, int axis = 0) {
+    float most = -180.0f, least = 180.0f;
     for (int i = 0; i < static_cast<int>(s / kFrame); ++i) {
       frames(1);
-      front = std::max(front, angle(leg));
-      back = std::min(back, angle(leg));
+      most = std::max(most, angle(joint, axis));
+      least = std::min(least, angle(joint, axis));
     }
-    return front - back;
+    return most - least;
   }
   // How high a part of him is above his feet, in metres.
   float height(const std::string& part) {
@@ -49,7 +49,7 @@ class CharacterPoseTest : public SandboxGame {
 TEST_F(CharacterPoseTest, TheNeighbourWalksOnPatrolAndRunsWhenChasing) {
   seconds(0.5);
   ASSERT_EQ(neighbourState(), "Walk");
-  const float walking = strideOver("Neighbour/Rig/LeftLeg", 1.5);
+  const float walking = swingOver("Neighbour/Rig/LeftLeg", 1.5);
   EXPECT_GT(walking, 30.0f);
   EXPECT_NEAR(angle("Neighbour/Rig/Body/Head"), 0.0f, 0.5f);
 
@@ -65,7 +65,7 @@ TEST_F(CharacterPoseTest, TheNeighbourWalksOnPatrolAndRunsWhenChasing) {
   EXPECT_GT(angle("Neighbour/Rig/Body/Head"), firstFrame);
   seconds(0.3);
   EXPECT_NEAR(angle("Neighbour/Rig/Body/Head"), 10.0f, 0.1f);
-  EXPECT_GT(strideOver("Neighbour/Rig/LeftLeg", 1.5), walking + 20.0f);
+  EXPECT_GT(swingOver("Neighbour/Rig/LeftLeg", 1.5), walking + 20.0f);
 }
 
 // Each row starts a plight (or, without a start, lets the last one go on)
@@ -144,11 +144,11 @@ TEST_F(CharacterPoseTest, EachPlightOfTheNeighbourShowsItsPose) {
   }
 }
 
-TEST_F(CharacterPoseTest, TheKidRunsAfterThePlayerAndWavesGoodbye) {
+TEST_F(CharacterPoseTest, TheKidRunsAfterThePlayerWavesGoodbyeAndStandsByWhenClose) {
   object("Player").transform().setPosition({-7.0f, 0.02f, 5.0f});
   seconds(0.5);
   ASSERT_TRUE(component<Animator>("Kid/Model").GetBool("run"));
-  EXPECT_GT(strideOver("Kid/Model/Rig/LeftLeg", 1.0), 40.0f);
+  EXPECT_GT(swingOver("Kid/Model/Rig/LeftLeg", 1.0), 40.0f);
 
   component<PlayerFollower>("Kid").CheckKid();
   seconds(2.5);
@@ -158,6 +158,15 @@ TEST_F(CharacterPoseTest, TheKidRunsAfterThePlayerAndWavesGoodbye) {
   frames(10);
   const glm::quat b = object("Kid/Model/Rig/Body/RightArm").transform().localRotation();
   EXPECT_GT(glm::degrees(glm::angle(glm::inverse(a) * b)), 5.0f);  // and waving
+
+  const glm::vec3 kid = object("Kid").transform().position();
+  object("Player").transform().setPosition(kid + glm::vec3(0.4f, 0.02f, 0.0f));
+  seconds(0.5);
+  ASSERT_TRUE(component<Animator>("Kid/Model").GetBool("idle"));
+  const glm::quat down = object("Kid/Model/Rig/Body/RightArm").transform().localRotation();
+  EXPECT_LT(glm::degrees(glm::angle(down)), 10.0f);                // the arm down again
+  EXPECT_GT(swingOver("Kid/Model/Rig/Body/Head", 2.4, 1), 15.0f);  // looking about
+  EXPECT_LT(swingOver("Kid/Model/Rig/LeftLeg", 1.0), 1.0f);        // standing still
 }
 
 TEST_F(CharacterPoseTest, ThePlayersHandsFollowTheirPoseSetters) {
