@@ -23,6 +23,10 @@ void AudioSource::Play() {
     voice_ = a->play(clip, gameObject(), loop, volume, {spatial, minDistance, maxDistance});
 }
 
+void AudioSource::playOn(const GameObject& object) {
+  if (AudioSource* sound = object.GetComponent<AudioSource>()) sound->Play();
+}
+
 void AudioSource::Stop() {
   if (AudioSystem* a = audio(); a && voice_) a->stop(voice_);
   voice_ = 0;
@@ -38,7 +42,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-  Stop();
+  if (loop || !playsOut) Stop();
 }
 
 void AudioSource::registerType(TypeRegistry& r) {
@@ -50,6 +54,7 @@ void AudioSource::registerType(TypeRegistry& r) {
       .field("spatial", &AudioSource::spatial)
       .field("minDistance", &AudioSource::minDistance)
       .field("maxDistance", &AudioSource::maxDistance)
+      .field("playsOut", &AudioSource::playsOut)
       .method("Play", &AudioSource::Play)
       .method("Stop", &AudioSource::Stop);
 }

@@ -26,6 +26,13 @@ class AudioSource : public Behaviour {
   bool spatial = false;
   float minDistance = 1.0f;
   float maxDistance = 30.0f;
+  // A one-shot that plays to its end when its object is hidden, as a door's
+  // creak goes on after its leaf is swapped for the other form. A looping
+  // source always stops with its object.
+  bool playsOut = false;
+
+  // The sound of `object`: its AudioSource, if it carries one.
+  static void playOn(const GameObject& object);
 
   // A new clip stops the one playing.
   void setClip(std::string name);

@@ -32,8 +32,10 @@ void Level11::Check_Password() {
 void Level11::CutScene2() {
   world().log().write("CutScene2On");
   hide(LevelUnlockInputField);
-  hide(ClosedLowerRoomDoor, ClosedMainDoor, ClosedLeftUpperRoomDoor, ClosedUpperRightRoomDoor,
-       ClosedUpperMostRightRoomDoor);
+  for (const Handle<GameObject>* door :
+       {&ClosedLowerRoomDoor, &ClosedMainDoor, &ClosedLeftUpperRoomDoor, &ClosedUpperRightRoomDoor,
+        &ClosedUpperMostRightRoomDoor})
+    openDoor(*door);
   hide(Enemy);
   StartSequence(CutScene2On());
 }

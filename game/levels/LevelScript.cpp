@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/InputField.h"
 #include "game/core/Dialoges.h"
 #include "game/core/GameManager.h"
@@ -75,13 +76,22 @@ void LevelScript::setActive(std::string_view name, bool active) {
 }
 
 void LevelScript::openDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open) {
-  hide(closed);
-  show(open);
+  swapDoor(closed, open);
 }
 
 void LevelScript::closeDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open) {
-  hide(open);
-  show(closed);
+  swapDoor(open, closed);
+}
+
+void LevelScript::swapDoor(const Handle<GameObject>& going, const Handle<GameObject>& coming) {
+  soundDoorForm(going);
+  hide(going);
+  show(coming);
+}
+
+void LevelScript::soundDoorForm(const Handle<GameObject>& going) {
+  if (const GameObject* form = going.get(); form && form->activeInHierarchy())
+    AudioSource::playOn(*form);
 }
 
 void LevelScript::startCameraScene(std::initializer_list<ObjectRef> leaving,

@@ -76,8 +76,14 @@ class LevelScript : public Behaviour {
   GameObject* levelObject(std::string_view name) const;
 
   // A door is two objects; opening it takes the closed form away first.
-  void openDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open);
+  // The form that goes sounds (its AudioSource: the closed one creaks open,
+  // the open one shuts), unless it was not there to go. A door without an
+  // open form stands open once its closed one is gone.
+  void openDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open = {});
   void closeDoor(const Handle<GameObject>& closed, const Handle<GameObject>& open);
+  // The sound of a door form about to go, for a script that swaps the forms
+  // in an order of its own.
+  void soundDoorForm(const Handle<GameObject>& going);
 
   // A camera scene in its plain form. At its start `leaving` go out of play
   // in the order given (player, controls, neighbour and the props the scene
@@ -122,6 +128,7 @@ class LevelScript : public Behaviour {
  private:
   GameObject& levelGroup() const;
   void setActive(std::string_view name, bool active);
+  void swapDoor(const Handle<GameObject>& going, const Handle<GameObject>& coming);
 };
 
 // The class-wide `instance` slot of one level script class. It keeps the last

@@ -25,6 +25,8 @@ Sequence LockerLevel::Cutscene1Off() {
   show(Locker, kitchenProp());
 }
 
+// The open form first, as the level has it. The opening scene finds the
+// door open: set, not heard.
 void LockerLevel::openKitchenDoor() {
   show(KitchenOpenRoomDoor2);
   hide(KitchenClosedRoomDoor);
@@ -75,6 +77,7 @@ void LockerLevel::OpenLock() {
 
 Sequence LockerLevel::offHandObjects() {
   co_await Wait(closing().seconds);
+  soundDoorForm(KitchenClosedRoomDoor);
   openKitchenDoor();
   hide(LevelUnlockInputField);
   if (LockOpenningScript* lock = LockOpenningScript::instance.get()) {

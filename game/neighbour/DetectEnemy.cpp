@@ -1,6 +1,7 @@
 #include "game/neighbour/DetectEnemy.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -145,6 +146,7 @@ Sequence DetectEnemy::stopMoveUpward() {
 Sequence DetectEnemy::BackGiveComponentToEnemy() {
   co_await Wait(kFloatTime);
   if (auto* look = GetComponent<MeshRenderer>()) look->setEnabled(false);
+  AudioSource::playOn(gameObject());  // the bubble bursts
   GameObject* neighbour = Enemy.get();
   if (!neighbour) co_return;
   auto* body = neighbour->GetComponent<Rigidbody>();

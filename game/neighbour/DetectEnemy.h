@@ -18,9 +18,9 @@ class TypeRegistry;
 //
 // The capture: the neighbour becomes the bubble's child, switched off and
 // weightless, at the bubble's "TransformEnemy"; the bubble rises at 0.5 units
-// per second for 1.3 s (stopMoveUpward), floats for 2 s, then vanishes and
-// drops the neighbour, which runs on with its reach at 100
-// (BackGiveComponentToEnemy).
+// per second for 1.3 s (stopMoveUpward), floats for 2 s, then vanishes with
+// its own AudioSource's sound (the pop) and drops the neighbour, which runs
+// on with its reach at 100 (BackGiveComponentToEnemy).
 class DetectEnemy : public Behaviour {
  public:
   static void registerType(TypeRegistry& r);

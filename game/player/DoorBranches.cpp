@@ -31,7 +31,7 @@ void animate(GameObject& target, std::string_view parameter) {
 }  // namespace
 
 void PlayerInteractions::openDoor(GameObject& door) {
-  playSound(door);
+  AudioSource::playOn(door);
   animate(door, "OpenDoor");
 }
 
@@ -103,7 +103,7 @@ void PlayerInteractions::useLowerDoor(GameObject& target, const Interaction&) {
 // frame on.
 void PlayerInteractions::useFireAlarm(GameObject& target, const Interaction&) {
   log("FireAlaramDoing");
-  playSound(target);
+  AudioSource::playOn(target);
   removeMinimapIcon(target);
   target.setTag("Untagged");
   if (currentLevel() != 7) return;

@@ -1,5 +1,7 @@
 #include "game/player/Footsteps.h"
 
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -11,6 +13,13 @@
 namespace hc {
 namespace {
 constexpr float kFeetProbe = 0.6f;  // metres: from a little above the feet to a little below
+
+// A floor's look may sit on a child of the object that carries its collider.
+const MeshRenderer* lookOf(const GameObject& floor) {
+  const std::vector<MeshRenderer*> looks = floor.GetComponentsInChildren<MeshRenderer>();
+  return looks.empty() ? nullptr : looks.front();
+}
+
 }  // namespace
 
 void Footsteps::Start() {
@@ -29,8 +38,7 @@ const std::string& Footsteps::clipUnderFoot() const {
   const std::uint32_t floors = kDefaultRaycastLayers & ~Layers::mask(gameObject().layer());
   const auto hit =
       physics ? physics->Raycast(from, {0.0f, -1.0f, 0.0f}, kFeetProbe, floors) : std::nullopt;
-  const MeshRenderer* floor =
-      hit && hit->gameObject ? hit->gameObject->GetComponent<MeshRenderer>() : nullptr;
+  const MeshRenderer* floor = hit && hit->gameObject ? lookOf(*hit->gameObject) : nullptr;
   return floor && floor->material == Material::Tiles ? tileClip : woodClip;
 }
 

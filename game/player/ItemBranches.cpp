@@ -1,6 +1,7 @@
 // The item branches of PlayerInteractions: what taking each item does, and
 // the timed sequences that bring its hand object into the hands.
 
+#include "engine/audio/AudioSource.h"
 #include "game/core/GameManager.h"
 #include "game/player/Firing.h"
 #include "game/player/InteractionTable.h"
@@ -57,7 +58,7 @@ void PlayerInteractions::takeItem(GameObject& target, const Interaction& row) {
 void PlayerInteractions::takeBattery(GameObject& target, const Interaction&) {
   if (!IsTorchInHand) return;
   ++batterycount;
-  playSound(target);
+  AudioSource::playOn(target);
   showPrompt(false);
   showThrowControl();
   PickupFrontTrue();
@@ -73,7 +74,7 @@ void PlayerInteractions::takeTorch(GameObject& target, const Interaction& row) {
   else if (level == 24)
     InteractionReach::activate(InteractionReach::level24LevelCompleteMagicEura);
   IsTorchInHand = true;
-  playSound(target);
+  AudioSource::playOn(target);
   showPrompt(false);
   showThrowControl();
   TorchPoseTrue();
@@ -98,7 +99,7 @@ void PlayerInteractions::takeMedicine(GameObject& target, const Interaction& row
 void PlayerInteractions::takeOilPump(GameObject& target, const Interaction& row) {
   if (!dropHeldItem()) return;
   if (currentLevel() == 18) InteractionReach::activate(InteractionReach::level18MagicEuraForOil);
-  playSound(target);
+  AudioSource::playOn(target);
   showPrompt(false);
   showThrowControl();
   Activate(FireButton);

@@ -171,7 +171,7 @@ std::int32_t PlayerInteractions::currentLevel() const {
 
 bool PlayerInteractions::swapHands(GameObject& target) {
   if (!dropHeldItem()) return false;
-  playSound(target);
+  AudioSource::playOn(target);
   return true;
 }
 
@@ -185,10 +185,6 @@ bool PlayerInteractions::dropHeldItem() {
   if (!held) return false;
   if (auto* thrower = held->GetComponent<ThrowEventCall>()) thrower->isAutoThrow = true;
   return true;
-}
-
-void PlayerInteractions::playSound(GameObject& target) {
-  if (AudioSource* sound = target.GetComponent<AudioSource>()) sound->Play();
 }
 
 void PlayerInteractions::removeMinimapIcon(GameObject& target) {

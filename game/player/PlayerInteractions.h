@@ -125,7 +125,6 @@ class PlayerInteractions : public Behaviour {
   // its hand object has not been shown yet.
   bool swapHands(GameObject& target);
   bool dropHeldItem();
-  static void playSound(GameObject& target);
   static void removeMinimapIcon(GameObject& target);
   void destroyTaken(GameObject& target);
   void sayDialogueTwo();

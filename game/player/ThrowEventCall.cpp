@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/MathUtil.h"
@@ -70,13 +71,15 @@ void ThrowEventCall::drop() {
 }
 
 // A hand object without its placement or template lets the item go
-// without a copy: the hands are emptied all the same.
+// without a copy: the hands are emptied all the same. The placement's own
+// sound is the item leaving the hands.
 GameObject* ThrowEventCall::copyAtHands() {
   const GameObject* hands = PrefabPositionToThrow.get();
   if (!hands) {
     world().log().warning(gameObject().path() + ": ThrowEventCall has no PrefabPositionToThrow");
     return nullptr;
   }
+  AudioSource::playOn(*hands);
   const Transform& at = hands->transform();
   return world().instantiate(ObjectsToThrow, at.position(), at.rotation());
 }

@@ -14,8 +14,9 @@ class TypeRegistry;
 // copy at the hands and pushes it towards what the main camera looks at,
 // then empties the hands; while the view ray hits nothing within 10000
 // units the throw waits. A drop (`isAutoThrow`, when another item is taken)
-// lets a copy, turned a quarter over, fall from the hands. Requests wait
-// while the hand object is hidden, since only a shown one steps.
+// lets a copy, turned a quarter over, fall from the hands. Either way the
+// AudioSource on PrefabPositionToThrow sounds. Requests wait while the hand
+// object is hidden, since only a shown one steps.
 class ThrowEventCall : public Behaviour {
  public:
   static void registerType(TypeRegistry& r);

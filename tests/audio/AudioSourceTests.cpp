@@ -94,6 +94,32 @@ TEST_F(AudioTest, PlayOnAwakeFollowsTheObjectsActivity) {
   EXPECT_EQ(backend_->lines(), (Lines{"play creak on House/Door", "stop creak on House/Door"}));
 }
 
+// A door's creak goes on after its leaf is swapped away; a loop never does.
+TEST_F(AudioTest, OnlyAOneShotThatPlaysOutOutlivesItsHiddenObject) {
+  const struct {
+    const char* name;
+    bool playsOut;
+    bool loop;
+    bool heardHidden;
+  } cases[] = {{"plain", false, false, false},
+               {"plays out", true, false, true},
+               {"plays out, looping", true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    door_->SetActive(true);
+    AudioSource& source = addSource(false, c.loop);
+    source.playsOut = c.playsOut;
+    source.Play();
+    run(0.2);
+    door_->SetActive(false);
+    EXPECT_EQ(source.isPlaying(), c.heardHidden);
+    run(0.4);
+    EXPECT_FALSE(source.isPlaying());  // a one-shot still ends with its clip
+    world_.destroy(source);
+    world_.step(kFrame);
+  }
+}
+
 TEST_F(AudioTest, TheGlobalPauseHoldsEveryVoiceInPlace) {
   AudioSource& source = addSource();
   source.Play();
@@ -145,7 +171,7 @@ TEST_F(AudioTest, RegisteredWithSceneFieldsAndBindablePlayAndStop) {
   registerAudioTypes(registry);
   const TypeInfo* type = registry.find("AudioSource");
   ASSERT_NE(type, nullptr);
-  for (const char* field : {"clip", "playOnAwake", "loop", "volume"})
+  for (const char* field : {"clip", "playOnAwake", "loop", "volume", "playsOut"})
     EXPECT_NE(type->field(field), nullptr) << field;
 
   AudioSource& source = addSource();
