@@ -262,15 +262,16 @@ SampleBuffer checkpoint() {
   return finished(t, 0.5f);
 }
 
-// The ground shaking: a deep rumble with crackles.
+// The ground shaking: a deep rumble with crackles, as long as level 7's
+// shake, dying away as the house settles.
 SampleBuffer earthquake() {
-  Track t(3.0, false);
+  Track t(10.0, false);
   Noise n(22);
   OnePole deep(110.0f), crackle(500.0f);
   for (std::size_t i = 0; i < t.frames(); ++i) {
     const double time = static_cast<double>(i) / kRate;
     const auto swell =
-        static_cast<float>(std::min(1.0, time / 0.4) * std::min(1.0, (t.seconds() - time) / 0.8));
+        static_cast<float>(std::min(1.0, time / 0.4) * std::min(1.0, (t.seconds() - time) / 1.5));
     t.add(i, swell * (4.0f * deep.lowPass(n.next()) + 0.3f * crackle.lowPass(n.next())));
   }
   return finished(t, 0.8f);
