@@ -15,13 +15,6 @@ namespace {
 constexpr GLuint kFrameBinding = 0;
 constexpr GLint kMaterialUnit = 0, kShadowUnit = 1;
 constexpr float kShadowRadius = 14.0f;  // metres around the view that get sun shadows
-// Every lamp is paid for at every pixel; on a software GL only the few
-// nearest to where the player looks, a few metres ahead, light the frame.
-// Height counts thrice: a lamp a storey up or down shines through no floor.
-constexpr std::size_t kSoftwareLamps = 4;
-constexpr float kLampFocus = 5.0f;
-const glm::vec3 kLampNearness{1.0f, 3.0f, 1.0f};
-
 // A cone that takes in every direction: the cosine of the angle to the axis,
 // at least -1, always clears it by 1.
 constexpr float kOpenCone = -2.0f;
@@ -46,17 +39,6 @@ glm::vec3 viewForward(const glm::mat4& view) {
   return -glm::vec3(view[0][2], view[1][2], view[2][2]);
 }
 
-void keepLampsAhead(RenderFrame& frame, std::size_t count) {
-  std::vector<PointLightData>& lamps = frame.pointLights;
-  if (lamps.size() <= count) return;
-  const glm::vec3 focus = frame.eye + viewForward(frame.view) * kLampFocus;
-  std::stable_sort(lamps.begin(), lamps.end(), [&](const auto& a, const auto& b) {
-    return glm::length((a.position - focus) * kLampNearness) <
-           glm::length((b.position - focus) * kLampNearness);
-  });
-  lamps.resize(count);
-}
-
 }  // namespace
 
 GlRenderer::GlRenderer(GlDialect dialect)
@@ -77,7 +59,6 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   const float aspect = viewport.y > 0 ? float(viewport.x) / float(viewport.y) : 1.0f;
   RenderFrame frame = gatherFrame(world, aspect);
-  if (software_) keepLampsAhead(frame, kSoftwareLamps);
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glDisable(GL_SCISSOR_TEST);
@@ -107,9 +88,9 @@ void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame.hasCamera) return;
-  const SceneVariant variant{shadows,
-                             SceneVariant::slotsFor(static_cast<int>(frame.pointLights.size())),
-                             hasSpots(frame, frame.pointLights.size()), frame.fogDensity > 0.0f};
+  const SceneVariant variant{
+      shadows, SceneVariant::slotsFor(static_cast<int>(frame.pointLights.size())),
+      hasSpots(frame, frame.pointLights.size()), frame.fogDensity > 0.0f, software_};
   drawView(buildDrawList(frame.items, frame.projection * frame.view, frame.eye), variant);
   glBindVertexArray(0);
   particles_.draw(frame);
@@ -182,7 +163,8 @@ void GlRenderer::drawBatches(const DrawList& list, const GlInstances& instances,
 const GlMesh& GlRenderer::mesh(const MeshKey& key) {
   for (const auto& [k, m] : meshes_)
     if (k == key) return *m;
-  meshes_.emplace_back(key, std::make_unique<GlMesh>(buildMesh(key.shape, key.capsuleHeight())));
+  meshes_.emplace_back(
+      key, std::make_unique<GlMesh>(buildMesh(key.shape, key.capsuleHeight(), key.boxCells)));
   return *meshes_.back().second;
 }
 

@@ -41,7 +41,7 @@ class GlRenderer final : public Renderer {
   GlScenePrograms programs_;
   GlProgram shadowProgram_;
   GLuint frameBlock_ = 0;
-  bool software_;  // a software GL pays for every shadow texel and lamp: fewer of them
+  bool software_;  // a software GL pays for every pixel: fewer shadow texels, lamps per vertex
   // Made for the first frame with a camera: the menus, drawn before, need no
   // materials, and the first of them shows sooner without the wait.
   std::unique_ptr<GlMaterials> materials_;

@@ -10,7 +10,10 @@ namespace {
 std::string defines(const SceneVariant& v) {
   std::string out;
   if (v.sunShadow) out += "#define SUN_SHADOW\n";
-  if (v.lampSlots > 0) out += "#define POINT_LIGHTS " + std::to_string(v.lampSlots) + "\n";
+  if (v.lampSlots > 0) {
+    out += "#define POINT_LIGHTS " + std::to_string(v.lampSlots) + "\n";
+    out += v.lampsPerVertex ? "#define LAMPS_PER_VERTEX\n" : "#define LAMPS_PER_PIXEL\n";
+  }
   if (v.spots) out += "#define SPOT_LIGHTS\n";
   if (v.fog) out += "#define FOG\n";
   return out;
@@ -27,7 +30,8 @@ int SceneVariant::slotsFor(int lamps) {
 int SceneVariant::index() const {
   int slotIndex = 0;
   for (int slots = lampSlots; slots > 0; slots /= 2) ++slotIndex;
-  return (sunShadow ? 1 : 0) | (fog ? 2 : 0) | (spots ? 4 : 0) | slotIndex << 3;
+  return (sunShadow ? 1 : 0) | (fog ? 2 : 0) | (spots ? 4 : 0) | (lampsPerVertex ? 8 : 0) |
+         slotIndex << 4;
 }
 
 GlScenePrograms::GlScenePrograms(GlDialect dialect, GLuint frameBinding, GLint materialUnit,
@@ -40,7 +44,7 @@ GlScenePrograms::GlScenePrograms(GlDialect dialect, GLuint frameBinding, GLint m
 const GlProgram& GlScenePrograms::get(const SceneVariant& variant) {
   std::unique_ptr<GlProgram>& program = programs_[static_cast<std::size_t>(variant.index())];
   if (program) return *program;
-  const std::string head = defines(variant) + kFrameBlock;
+  const std::string head = defines(variant) + kFrameBlock + kLampLight;
   program = std::make_unique<GlProgram>(dialect_, head + kInstanceInputs + kSceneVertexShader,
                                         head + kSceneFragmentShader);
   program->bindBlock("Frame", frameBinding_);

@@ -9,7 +9,9 @@
 namespace hc {
 
 // Which of the scene shader's optional steps a frame needs. Lamps come in
-// slot counts of 0, 1, 2, 4 or 8, so that few programs serve every count.
+// slot counts of 0, 1, 2, 4 or 8, so that few programs serve every count,
+// and are lit per pixel or, where a software GL cannot afford that, per
+// vertex.
 struct SceneVariant {
   static constexpr int kSlotCounts = 5;
 
@@ -17,6 +19,7 @@ struct SceneVariant {
   int lampSlots = 0;
   bool spots = false;
   bool fog = false;
+  bool lampsPerVertex = false;
 
   // The smallest slot count that holds `lamps`.
   static int slotsFor(int lamps);
@@ -35,7 +38,7 @@ class GlScenePrograms {
   GlDialect dialect_;
   GLuint frameBinding_;
   GLint materialUnit_, shadowUnit_;
-  std::array<std::unique_ptr<GlProgram>, 8 * SceneVariant::kSlotCounts> programs_;
+  std::array<std::unique_ptr<GlProgram>, 16 * SceneVariant::kSlotCounts> programs_;
 };
 
 }  // namespace hc

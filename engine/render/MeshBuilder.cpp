@@ -22,6 +22,23 @@ void addQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, 
   mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
 }
 
+// One face of the unit cube, split into `across` by `up` equal quads.
+void addGrid(MeshData& mesh, glm::vec3 n, glm::vec3 u, glm::vec3 v, int across, int up) {
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (int j = 0; j <= up; ++j)
+    for (int i = 0; i <= across; ++i) {
+      const float a = -1.0f + 2.0f * static_cast<float>(i) / across;
+      const float b = -1.0f + 2.0f * static_cast<float>(j) / up;
+      mesh.vertices.push_back({(n + u * a + v * b) * kRadius, n});
+    }
+  const auto row = static_cast<std::uint32_t>(across + 1);
+  for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(up); ++j)
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(across); ++i) {
+      const std::uint32_t corner = first + j * row + i;
+      addQuad(mesh, corner, corner + 1, corner + row + 1, corner + row);
+    }
+}
+
 // Rings from top to bottom swept around the y axis; triangles that would
 // collapse at a pole are left out.
 void addRevolvedSurface(MeshData& mesh, const std::vector<Ring>& rings, int segments) {
@@ -75,7 +92,7 @@ std::vector<Ring> hemisphereRings(int rings, bool upper, float yOffset) {
 
 }  // namespace
 
-MeshData buildBox() {
+MeshData buildBox(glm::ivec3 cells) {
   MeshData mesh;
   const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   for (int axis = 0; axis < 3; ++axis)
@@ -83,10 +100,8 @@ MeshData buildBox() {
       const glm::vec3 n = axes[axis] * sign;
       const glm::vec3 u = axes[(axis + 1) % 3] * sign;
       const glm::vec3 v = glm::cross(n, u);  // u x v = n: counter-clockwise from outside
-      const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-      for (const auto& [a, b] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
-        mesh.vertices.push_back({(n + u * float(a) + v * float(b)) * kRadius, n});
-      addQuad(mesh, first, first + 1, first + 2, first + 3);
+      addGrid(mesh, n, u, v, std::max(cells[(axis + 1) % 3], 1),
+              std::max(cells[(axis + 2) % 3], 1));
     }
   return mesh;
 }
@@ -119,10 +134,10 @@ MeshData buildCapsule(float height, int segments, int rings) {
   return mesh;
 }
 
-MeshData buildMesh(MeshShape shape, float capsuleHeight) {
+MeshData buildMesh(MeshShape shape, float capsuleHeight, glm::ivec3 boxCells) {
   switch (shape) {
     case MeshShape::Box:
-      return buildBox();
+      return buildBox(boxCells);
     case MeshShape::Cylinder:
       return buildCylinder();
     case MeshShape::Sphere:

@@ -24,12 +24,22 @@ glm::vec3 toLinear(const glm::vec4& srgb) {
 
 // The built mesh and the extra scale that together give the renderer's size.
 std::pair<MeshKey, glm::vec3> meshFor(const MeshRenderer& r) {
-  if (r.shape != MeshShape::Capsule) return {{r.shape, 0}, r.size};
+  if (r.shape != MeshShape::Capsule) return {{r.shape}, r.size};
   const float diameter = std::max(r.size.x, r.size.z);
   const float heightInDiameters = diameter > 0.0f ? std::max(r.size.y / diameter, 1.0f) : 1.0f;
   MeshKey key{MeshShape::Capsule,
               static_cast<int>(std::lround(heightInDiameters / MeshKey::kCapsuleStep))};
   return {key, glm::vec3(r.size.x, r.size.y / key.capsuleHeight(), r.size.z)};
+}
+
+// Enough squares along each axis of a box `size` metres long that none is
+// longer than kBoxCell.
+glm::ivec3 boxCellsFor(const glm::vec3& size) {
+  glm::ivec3 cells(1);
+  for (int axis = 0; axis < 3; ++axis)
+    while (cells[axis] < MeshKey::kMaxBoxCells && size[axis] > cells[axis] * MeshKey::kBoxCell)
+      cells[axis] *= 2;
+  return cells;
 }
 
 bool carriedBy(const Transform& t, const Transform* carrier) {
@@ -43,10 +53,13 @@ bool carriedBy(const Transform& t, const Transform* carrier) {
 // hands onto the floor, and as it moves with every look it would have the
 // sun's shadow map drawn again each frame.
 void addItem(RenderFrame& frame, const MeshRenderer& r, const Transform* camera) {
-  const auto [key, scale] = meshFor(r);
+  auto [key, scale] = meshFor(r);
   const glm::mat4 model = glm::scale(r.transform().localToWorld(), scale);
   const glm::mat3 linear(model);
   if (std::abs(glm::determinant(linear)) < 1e-12f) return;  // flattened to nothing
+  if (key.shape == MeshShape::Box)
+    key.boxCells =
+        boxCellsFor({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
   const bool casts = r.castShadows && !carriedBy(r.transform(), camera);
   frame.items.push_back({key, r.material, model, glm::inverseTranspose(linear), r.color, casts});
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <glm/ext/vector_int3.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -14,11 +15,16 @@ namespace hc {
 class World;
 
 // Which built mesh an item uses: capsules come in height steps so that
-// their caps stay round under scaling.
+// their caps stay round under scaling; a box's faces are split into squares
+// of at most kBoxCell metres, their counts per axis powers of two so that
+// boxes of like sizes still share a mesh.
 struct MeshKey {
   MeshShape shape = MeshShape::Box;
   int capsuleSteps = 0;  // total height in diameters, in steps of kCapsuleStep
+  glm::ivec3 boxCells{1};
   static constexpr float kCapsuleStep = 0.05f;
+  static constexpr float kBoxCell = 1.5f;
+  static constexpr int kMaxBoxCells = 16;
   float capsuleHeight() const { return capsuleSteps * kCapsuleStep; }
   // Half the size of the built mesh's bounding box.
   glm::vec3 halfExtent() const;

@@ -34,64 +34,15 @@ layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 )";
 
-// The material is laid on each face from the axis its normal points along,
-// in metres of the object's own size, so a long wall repeats its bricks
-// rather than stretching them. The ambient and the sun's share depend only
-// on the normal, so they are worked out here, per vertex (the primitives'
-// faces are flat or finely divided); so is the place in the shadow map,
-// which the sun's orthographic view keeps linear across a triangle.
-//
-// Light is added up in linear terms: colours are decoded by squaring and
-// the result encoded by a square root, close to sRGB and cheap on a
-// software GL.
-inline constexpr const char* kSceneVertexShader = R"(
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec2 vTexCoord;
-out vec4 vColor;
-out vec3 vAmbient;
-out vec3 vSunLight;
-out vec3 vShadowCoord;
-void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vec3 metres = aPosition * vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
-  vec3 a = abs(aNormal);
-  vec2 uv = a.x > a.y && a.x > a.z ? metres.zy : (a.y > a.z ? metres.xz : metres.xy);
-  vTexCoord = uv;
-  vec3 n = normalize(aNormalMatrix * aNormal);
-  vWorldPosition = world.xyz;
-  vNormal = n;
-  vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);
-  vAmbient = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, n.y * 0.5 + 0.5);
-  vSunLight = uSunColor.rgb * max(dot(n, -uSunDirection.xyz), 0.0);
-  vec4 shadow = uSunViewProjection * vec4(world.xyz + n * 0.03, 1.0);  // lifted off the surface
-  vShadowCoord = shadow.xyz * 0.5 + 0.5;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// The sun through its shadow map, up to eight point or spot lights,
-// distance fog. A software GL runs both sides of every branch, so each of
-// the three is compiled in only where a frame has it (SUN_SHADOW,
-// POINT_LIGHTS as a count of light slots, SPOT_LIGHTS when any of them has
-// a cone, FOG; see SceneVariant).
-inline constexpr const char* kSceneFragmentShader = R"(
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec2 vTexCoord;
-in vec4 vColor;
-in vec3 vAmbient;
-in vec3 vSunLight;
-in vec3 vShadowCoord;
-uniform highp sampler2D uMaterial;
-uniform highp sampler2DShadow uShadow;
-out vec4 fragColor;
-
-// Branch-free: a software GL would work out both sides of every branch for
-// every pixel. With spots in the frame, a point light's cone is wide open
-// (see GlRenderer.cpp).
-vec3 pointLight(int i, vec3 n) {
-  vec3 toLight = uPointPosition[i].xyz - vWorldPosition;
+// A lamp's light on a surface at `position` facing `n`. Branch-free: a
+// software GL would work out both sides of every branch. With spots in the
+// frame, a point light's cone is wide open (see GlRenderer.cpp). A constant
+// count of slots, so the loop unrolls and each lamp's values are read at a
+// fixed place; unused slots are black.
+inline constexpr const char* kLampLight = R"(
+#ifdef POINT_LIGHTS
+vec3 pointLight(int i, vec3 position, vec3 n) {
+  vec3 toLight = uPointPosition[i].xyz - position;
   float squared = dot(toLight, toLight);
   vec3 l = toLight * inversesqrt(max(squared, 1e-8));
   float fade = clamp(1.0 - squared * uPointPosition[i].w, 0.0, 1.0);
@@ -102,33 +53,120 @@ vec3 pointLight(int i, vec3 n) {
   return uPointColor[i].rgb * reach;
 }
 
+vec3 lampLight(vec3 position, vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < POINT_LIGHTS; ++i) sum += pointLight(i, position, n);
+  return sum;
+}
+#endif
+)";
+
+// The material is laid on each face from the axis its normal points along,
+// in metres of the object's own size, so a long wall repeats its bricks
+// rather than stretching them. Everything that a triangle can carry
+// linearly is worked out here, per vertex, and folded into as few values as
+// possible, since a software GL pays for every value it carries to every
+// pixel: the ambient and the sun's share times the item's colour, the place
+// in the shadow map (the sun's orthographic view keeps it linear), the fog.
+// Lamps are lit here too where LAMPS_PER_VERTEX: large boxes are split
+// into squares (see MeshKey) so a lamp's pool still shows on a floor.
+//
+// Light is added up in linear terms: colours are decoded by squaring and
+// the result encoded by a square root, close to sRGB and cheap on a
+// software GL.
+inline constexpr const char* kSceneVertexShader = R"(
+out vec2 vTexCoord;
+out vec4 vLight;     // rgb what lights the item without the sun, times its colour; a its alpha
+#ifdef SUN_SHADOW
+out vec3 vSunLight;  // the sun's share times the colour, where the map lets it through
+out vec3 vShadowCoord;
+#endif
+#ifdef LAMPS_PER_PIXEL
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec3 vColour;
+#endif
+#ifdef FOG
+out float vClearness;  // 1 without fog
+#endif
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vec3 metres = aPosition * vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
+  vec3 a = abs(aNormal);
+  vTexCoord = a.x > a.y && a.x > a.z ? metres.zy : (a.y > a.z ? metres.xz : metres.xy);
+  vec3 n = normalize(aNormalMatrix * aNormal);
+  vec3 colour = aColor.rgb * aColor.rgb;
+  vec3 light = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, n.y * 0.5 + 0.5);
+  vec3 sun = uSunColor.rgb * max(dot(n, -uSunDirection.xyz), 0.0);
+#ifdef SUN_SHADOW
+  vSunLight = sun * colour;
+  vec4 shadow = uSunViewProjection * vec4(world.xyz + n * 0.03, 1.0);  // lifted off the surface
+  vShadowCoord = shadow.xyz * 0.5 + 0.5;
+#else
+  light += sun;
+#endif
+#ifdef LAMPS_PER_VERTEX
+  light += lampLight(world.xyz, n);
+#endif
+#ifdef LAMPS_PER_PIXEL
+  vWorldPosition = world.xyz;
+  vNormal = n;
+  vColour = colour;
+#endif
+#ifdef FOG
+  float distance = uFog.a * length(world.xyz - uEye.xyz);
+  vClearness = exp(-distance * distance);
+#endif
+  vLight = vec4(light * colour, aColor.a);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// The sun through its shadow map, lamps per pixel where a GL can afford
+// them, distance fog. A software GL runs both sides of every branch, so
+// each is compiled in only where a frame has it (see SceneVariant).
+inline constexpr const char* kSceneFragmentShader = R"(
+in vec2 vTexCoord;
+in vec4 vLight;
+#ifdef SUN_SHADOW
+in vec3 vSunLight;
+in vec3 vShadowCoord;
+#endif
+#ifdef LAMPS_PER_PIXEL
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec3 vColour;
+#endif
+#ifdef FOG
+in float vClearness;
+#endif
+uniform highp sampler2D uMaterial;
+uniform highp sampler2DShadow uShadow;
+out vec4 fragColor;
+
+#ifdef SUN_SHADOW
 // 1 where the sun reaches, 0 in shadow; lit outside the shadowed region.
 float sunlight() {
   vec3 c = vShadowCoord;
   float outside = float(any(lessThan(c, vec3(0.0))) || any(greaterThan(c, vec3(1.0))));
   return max(texture(uShadow, vec3(c.xy, c.z - 0.0015)), outside);
 }
+#endif
 
 void main() {
-  vec3 light = vAmbient;
+  vec3 light = vLight.rgb;
 #ifdef SUN_SHADOW
   light += vSunLight * sunlight();
-#else
-  light += vSunLight;
 #endif
-#ifdef POINT_LIGHTS
-  // A constant count, so the loop unrolls and each light's values are read
-  // at a fixed place rather than gathered per pixel; unused slots are black.
-  vec3 n = normalize(vNormal);
-  for (int i = 0; i < POINT_LIGHTS; ++i) light += pointLight(i, n);
+#ifdef LAMPS_PER_PIXEL
+  light += lampLight(vWorldPosition, normalize(vNormal)) * vColour;
 #endif
   vec3 texel = texture(uMaterial, vTexCoord).rgb;
-  vec3 colour = vColor.rgb * texel * texel * light;
+  vec3 colour = texel * texel * light;
 #ifdef FOG
-  float distance = uFog.a * length(vWorldPosition - uEye.xyz);
-  colour = mix(uFog.rgb, colour, exp(-distance * distance));
+  colour = mix(uFog.rgb, colour, vClearness);
 #endif
-  fragColor = vec4(sqrt(colour), vColor.a);
+  fragColor = vec4(sqrt(colour), vLight.a);
 }
 )";
 

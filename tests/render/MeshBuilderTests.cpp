@@ -65,6 +65,8 @@ const float kPi = glm::pi<float>();
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MeshBuilderTest,
     testing::Values(ShapeCase{"box", buildBox(), 24, 36, glm::vec3(0.5f), 1.0f},
+                    // Faces split 2 x 1 x 4: the two x faces 1 x 4 squares, y 4 x 2, z 2 x 1.
+                    ShapeCase{"split_box", buildBox({2, 1, 4}), 62, 168, glm::vec3(0.5f), 1.0f},
                     // 32 segments: side 2 x 33 vertices, each cap a centre and 32 rim.
                     ShapeCase{"cylinder", buildCylinder(32), 132, 384, glm::vec3(0.5f), kPi / 4.0f},
                     // 17 rings of 33; the pole rows give one triangle per segment.

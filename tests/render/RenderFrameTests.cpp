@@ -26,12 +26,14 @@ struct SizeCase {
   std::string name;
   MeshShape shape;
   glm::vec3 size;
+  glm::ivec3 cells{1};  // a box's faces split so no square is over 1.5 m, capped at 16
 };
 
 class DrawnSizeTest : public testing::TestWithParam<SizeCase> {};
 
 // Whatever mesh is built for it, the item covers exactly `size` (times the
-// object's scale): capsules are not stretched from a unit sphere.
+// object's scale): capsules are not stretched from a unit sphere, and a
+// box is split by its size in the world.
 TEST_P(DrawnSizeTest, ItemCoversTheRendererSize) {
   World world;
   MeshRenderer& r = addMesh(world, "Thing", GetParam().shape, GetParam().size);
@@ -41,7 +43,9 @@ TEST_P(DrawnSizeTest, ItemCoversTheRendererSize) {
   ASSERT_EQ(frame.items.size(), 1u);
   const DrawItem& item = frame.items[0];
   glm::vec3 lo(1e9f), hi(-1e9f);
-  for (const MeshVertex& v : buildMesh(item.mesh.shape, item.mesh.capsuleHeight()).vertices) {
+  EXPECT_EQ(item.mesh.boxCells, GetParam().cells);
+  const MeshData mesh = buildMesh(item.mesh.shape, item.mesh.capsuleHeight(), item.mesh.boxCells);
+  for (const MeshVertex& v : mesh.vertices) {
     const glm::vec3 p = glm::vec3(item.model * glm::vec4(v.position, 1.0f));
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
@@ -54,7 +58,9 @@ TEST_P(DrawnSizeTest, ItemCoversTheRendererSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, DrawnSizeTest,
-    testing::Values(SizeCase{"box", MeshShape::Box, {4.0f, 0.2f, 3.0f}},
+    testing::Values(SizeCase{"box", MeshShape::Box, {4.0f, 0.2f, 3.0f}, {8, 1, 4}},
+                    SizeCase{"long_wall", MeshShape::Box, {10.0f, 1.5f, 0.05f}, {16, 2, 1}},
+                    SizeCase{"cup", MeshShape::Box, {0.05f, 0.05f, 0.05f}},
                     SizeCase{"cylinder", MeshShape::Cylinder, {0.6f, 2.0f, 0.6f}},
                     SizeCase{"sphere", MeshShape::Sphere, {0.3f, 0.3f, 0.3f}},
                     SizeCase{"capsule", MeshShape::Capsule, {0.5f, 1.8f, 0.5f}},
