@@ -1,6 +1,7 @@
 #include "game/player/HeldItemBadge.h"
 
 #include <cctype>
+#include <vector>
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,7 +18,8 @@ void HeldItemBadge::Update() {
   if (shown && shown->activeSelf() != (item != nullptr)) shown->SetActive(item != nullptr);
   if (!item) return;
   if (Image* s = swatch.get())
-    if (const auto* mesh = item->GetComponent<MeshRenderer>()) s->color = mesh->color;
+    if (const MeshRenderer* mesh = mainPart(*item))
+      s->color = glm::vec4(glm::vec3(mesh->color), 1.0f);
   if (Text* t = label.get())
     t->setText(spokenName(item->GetComponent<ThrowEventCall>()->MainPrefabObject));
 }
@@ -29,6 +31,13 @@ GameObject* HeldItemBadge::heldItem() const {
   for (const auto& child : h->children())
     if (child->activeSelf() && child->GetComponent<ThrowEventCall>()) return child.get();
   return nullptr;
+}
+
+// A hand object's model lists the item's main colour first; see-through
+// parts (a water bottle) still give a solid swatch.
+const MeshRenderer* HeldItemBadge::mainPart(const GameObject& item) {
+  const std::vector<MeshRenderer*> parts = item.GetComponentsInChildren<MeshRenderer>(true);
+  return parts.empty() ? nullptr : parts.front();
 }
 
 std::string HeldItemBadge::spokenName(const std::string& templateName) {

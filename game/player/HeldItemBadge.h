@@ -8,12 +8,13 @@
 namespace hc {
 
 class Image;
+class MeshRenderer;
 class Text;
 class TypeRegistry;
 
 // The HUD's badge of the item in the player's hands: a swatch in the item's
-// colour and its name, shown while a hand object is out and hidden while
-// the hands are empty.
+// colour (the first part of its model) and its name, shown while a hand
+// object is out and hidden while the hands are empty.
 class HeldItemBadge : public Behaviour {
  public:
   static void registerType(TypeRegistry& r);
@@ -30,6 +31,7 @@ class HeldItemBadge : public Behaviour {
 
  private:
   GameObject* heldItem() const;
+  static const MeshRenderer* mainPart(const GameObject& item);
 };
 
 }  // namespace hc
