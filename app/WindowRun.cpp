@@ -170,10 +170,10 @@ class WindowSession {
 
   Game& game() { return game_; }
   // False once the window was closed or the game or a signal asked to quit.
+  // A frame left undrawn skips the fade out of a scene change as well.
   bool frame(double dt, bool draw = true) {
-    if (!host_.pumpEvents([this](const SDL_Event& e) { feed(e); }) ||
-        game_.platform().quitRequested() || signals_.requested())
-      return false;
+    if (!pump()) return false;
+    if (draw && !host_.fadeOutBeforeLoad(game_.world(), [this] { return pump(); })) return false;
     game_.frame(dt);
     mouse_.update(game_.input(), game_.world());
     touch_.update(game_.input(), game_.world());
@@ -187,6 +187,10 @@ class WindowSession {
     GameConfig config = configFrom(options);
     config.retainLog = false;
     return config;
+  }
+  bool pump() {
+    return host_.pumpEvents([this](const SDL_Event& e) { feed(e); }) &&
+           !game_.platform().quitRequested() && !signals_.requested();
   }
   void feed(const SDL_Event& e) {
     if (isGoingToBackground(e)) game_.store().flush();

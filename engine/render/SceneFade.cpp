@@ -4,18 +4,29 @@
 
 namespace hc {
 
-void SceneFade::advance(const std::string& activeScene, double realTime) {
-  if (!started_ || activeScene != scene_) changedAt_ = started_ ? realTime : -kSeconds;
+void SceneFade::advance(const std::string& activeScene, double runTime) {
+  if (!started_)
+    level_ = 0.0f;
+  else if (activeScene != scene_)
+    level_ = 1.0f;  // a load that came without the fade out still comes up out of black
+  else
+    level_ = std::max(0.0f, level_ - static_cast<float>(runTime - lastTime_) / kSeconds);
   scene_ = activeScene;
   started_ = true;
-  now_ = realTime;
+  lastTime_ = runTime;
 }
 
-// Eased, so the last of the black lifts gently.
+void SceneFade::darken(double seconds) {
+  level_ = std::min(1.0f, level_ + static_cast<float>(seconds) / kSeconds);
+}
+
+bool SceneFade::holdsLoad(bool loadPending) const {
+  return loadPending && started_ && level_ < 1.0f;
+}
+
+// Eased: the picture starts to go slowly, and the last of the black lifts gently.
 float SceneFade::darkness() const {
-  const auto shown = static_cast<float>(now_ - changedAt_);
-  const float t = std::clamp(1.0f - shown / kSeconds, 0.0f, 1.0f);
-  return t * t;
+  return level_ * level_;
 }
 
 }  // namespace hc

@@ -4,24 +4,31 @@
 
 namespace hc {
 
-// The picture comes up out of black after the game moves to another scene,
-// so a scene change reads as a cut rather than a jump. The first scene of a
-// run shows at once. Real time drives it, so it also runs under a pause.
+// A scene change passes through black: once a load has been asked for, the
+// old scene's last picture sinks into black, and the new scene comes up out
+// of it. The world waits while the picture darkens, so the load itself runs
+// exactly as it would without the fade. The first scene of a run shows at
+// once.
 class SceneFade {
  public:
-  static constexpr float kSeconds = 0.45f;
+  static constexpr float kSeconds = 0.3f;  // each way
 
-  // Called on each drawn frame with the scene on show and the real time of
-  // the run; frames left undrawn in between do not slow the fade.
-  void advance(const std::string& activeScene, double realTime);
+  // Each drawn frame of the running world: the scene on show and the run's
+  // unscaled time (so the fade in also runs under a pause).
+  void advance(const std::string& activeScene, double runTime);
+  // While a load waits: real seconds since the last darkening frame.
+  void darken(double seconds);
+  // Whether a waiting scene load should still hold the world back: the
+  // picture is not black yet. Nothing holds before the first scene shows.
+  bool holdsLoad(bool loadPending) const;
   // 0 (clear) to 1 (black): how much black lies over this frame.
   float darkness() const;
 
  private:
   std::string scene_;
   bool started_ = false;
-  double changedAt_ = 0.0;
-  double now_ = 0.0;
+  double lastTime_ = 0.0;
+  float level_ = 0.0f;  // linear, 1 = black
 };
 
 }  // namespace hc

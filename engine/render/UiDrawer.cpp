@@ -74,7 +74,8 @@ bool coversScreen(const UIElement& element) {
 
 }  // namespace
 
-void UiDrawer::draw(World& world) {
+void UiDrawer::draw(World& world, bool takesInput) {
+  takesInput_ = takesInput;
   display_ = ImGui::GetIO().DisplaySize;
   scale_ = display_.y / kReferenceHeight;
   const Settings* settings = world.service<Settings>();
@@ -123,7 +124,7 @@ void UiDrawer::visit(const GameObject& object) {
 // Menus take the keyboard and the pad; in play those are the player's.
 void UiDrawer::setNavigation(const World& world) {
   const Input* input = world.service<Input>();
-  navigation_ = !(input && input->controlsLive() && world.time().timeScale() > 0.0f);
+  navigation_ = takesInput_ && !(input && input->controlsLive() && world.time().timeScale() > 0.0f);
   ImGuiIO& io = ImGui::GetIO();
   // Keyboard navigation needs the backend's key map (ImGui insists on Space).
   const bool keysMapped = io.KeyMap[ImGuiKey_Space] >= 0;
@@ -157,7 +158,7 @@ void UiDrawer::drawElement(std::size_t index) {
   if (auto* image = dynamic_cast<Image*>(&element)) drawImage(*image, r);
   if (auto* text = dynamic_cast<Text*>(&element)) drawText(*text, r);
   if (auto* button = dynamic_cast<Button*>(&element))
-    drawButton(*button, r, button->interactable() && reachable(index));
+    drawButton(*button, r, takesInput_ && button->interactable() && reachable(index));
   if (auto* field = dynamic_cast<InputField*>(&element)) drawInputField(*field, r);
   ImGui::PopID();
 }
@@ -260,12 +261,14 @@ void UiDrawer::drawInputField(InputField& field, const PixelRect& r) {
   ImGui::SetCursorScreenPos(r.min);
   ImGui::SetNextItemWidth(size.x);
   std::string buffer = field.text;
-  if (ImGui::InputTextWithHint("##field", field.placeholder.c_str(), &buffer,
-                               ImGuiInputTextFlags_CallbackEdit, keepWithinLimit, &field))
+  const ImGuiInputTextFlags flags =
+      ImGuiInputTextFlags_CallbackEdit | (takesInput_ ? 0 : ImGuiInputTextFlags_ReadOnly);
+  if (ImGui::InputTextWithHint("##field", field.placeholder.c_str(), &buffer, flags,
+                               keepWithinLimit, &field))
     field.setText(std::move(buffer));
   ImGui::PopStyleVar();
   ImGui::SetWindowFontScale(1.0f);
-  widgets_.push_back(r);
+  if (takesInput_) widgets_.push_back(r);
 }
 
 void UiDrawer::drawSpinner(const World& world) {

@@ -34,8 +34,9 @@ class UiDrawer {
 
   // Call inside an ImGui frame. Buttons clicked this frame are pressed after
   // the whole UI is drawn, so a handler that changes the scene does not cut
-  // the walk short.
-  void draw(World& world);
+  // the walk short. Without `takesInput` the UI only shows (while a scene
+  // change fades out, a second click must not reach the old scene).
+  void draw(World& world, bool takesInput = true);
 
   // Whether a button or text field was drawn at this pixel in the last frame
   // (a touch there is meant for the UI, not for the touch controls).
@@ -75,6 +76,7 @@ class UiDrawer {
   std::vector<Entry> entries_;  // this frame's elements, in drawing order
   std::size_t modalFloor_ = 0;  // buttons drawn before this entry are covered
   bool navigation_ = false;
+  bool takesInput_ = true;
 };
 
 }  // namespace hc

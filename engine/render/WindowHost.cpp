@@ -96,6 +96,23 @@ bool WindowHost::pumpEvents(const EventHandler& onEvent) {
 }
 
 void WindowHost::draw(World& world, const TouchOverlay* touch) {
+  fade_.advance(world.scenes().activeSceneName(), world.time().unscaledTime());
+  drawFrame(world, touch, true);
+}
+
+bool WindowHost::fadeOutBeforeLoad(World& world, const std::function<bool()>& pump) {
+  if (!fade_.holdsLoad(world.scenes().loadPending())) return true;
+  FrameClock fading;
+  while (fade_.holdsLoad(world.scenes().loadPending())) {
+    if (!pump()) return false;
+    fade_.darken(fading.tick());
+    drawFrame(world, nullptr, false);
+  }
+  clock_.tick();  // the wait is no frame of the world's
+  return true;
+}
+
+void WindowHost::drawFrame(World& world, const TouchOverlay* touch, bool uiTakesInput) {
   const glm::ivec2 size = window_->drawableSize();
   target_->begin(size);
   renderer_->render(world, size);
@@ -111,22 +128,16 @@ void WindowHost::draw(World& world, const TouchOverlay* touch) {
   ImGui::NewFrame();
   if (touch) touch_->draw(*touch);
   minimap_.draw(world);
-  ui_->draw(world);
-  drawFade(world);
+  ui_->draw(world, uiTakesInput);
+  if (const auto alpha = static_cast<int>(fade_.darkness() * 255.0f); alpha > 0)
+    ImGui::GetForegroundDrawList()->AddRectFilled({0.0f, 0.0f}, ImGui::GetIO().DisplaySize,
+                                                  IM_COL32(0, 0, 0, alpha));
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   dropUiGlErrors();
 
   target_->finish();
   window_->swap();
-}
-
-void WindowHost::drawFade(World& world) {
-  fade_.advance(world.scenes().activeSceneName(), world.time().unscaledTime());
-  const auto alpha = static_cast<int>(fade_.darkness() * 255.0f);
-  if (alpha > 0)
-    ImGui::GetForegroundDrawList()->AddRectFilled({0.0f, 0.0f}, ImGui::GetIO().DisplaySize,
-                                                  IM_COL32(0, 0, 0, alpha));
 }
 
 bool WindowHost::screenshot(const std::string& pngPath) const {

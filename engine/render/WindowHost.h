@@ -48,6 +48,11 @@ class WindowHost {
   // shows the frame. A GL fault of the scene renderer is reported once in the
   // world's log.
   void draw(World& world, const TouchOverlay* touch = nullptr);
+  // Call before stepping the world. When the last step asked for a scene
+  // load, the frame on show sinks into black first: the world is drawn as it
+  // stands, its UI taking no input, while `pump` (the caller's event pump)
+  // keeps the window live. Returns false when `pump` did.
+  bool fadeOutBeforeLoad(World& world, const std::function<bool()>& pump);
   // Writes the last drawn frame as a PNG.
   bool screenshot(const std::string& pngPath) const;
 
@@ -73,7 +78,7 @@ class WindowHost {
  private:
   WindowHost() = default;
   void startUi();
-  void drawFade(World& world);
+  void drawFrame(World& world, const TouchOverlay* touch, bool uiTakesInput);
 
   std::unique_ptr<GlWindow> window_;
   std::unique_ptr<GlFrameTarget> target_;

@@ -28,6 +28,8 @@ class SceneManager {
   // Returns false, after one log line naming it, for a scene that does not exist.
   bool LoadScene(const std::string& sceneId);
   const std::string& activeSceneName() const { return active_; }
+  // A load was asked for and takes effect at the start of the next frame.
+  bool loadPending() const { return pending_.has_value(); }
 
   // Called by the world at the start of a frame.
   void applyPending(World& world);

@@ -42,7 +42,7 @@ class UiDrawerTest : public testing::Test {
     io.MousePos = mouse;
     io.MouseDown[0] = down;
     ImGui::NewFrame();
-    drawer_->draw(world_);
+    drawer_->draw(world_, uiTakesInput_);
     ImGui::Render();
   }
   void click(ImVec2 at) {
@@ -64,6 +64,7 @@ class UiDrawerTest : public testing::Test {
 
   World world_;
   std::unique_ptr<UiDrawer> drawer_;
+  bool uiTakesInput_ = true;
 };
 
 struct ClickCase {
@@ -72,6 +73,7 @@ struct ClickCase {
   bool objectActive;
   bool onButton;
   int presses;
+  bool uiTakesInput = true;  // false while a scene change fades out
 };
 
 class UiDrawerClickTest : public UiDrawerTest, public testing::WithParamInterface<ClickCase> {};
@@ -85,6 +87,7 @@ TEST_P(UiDrawerClickTest, ClickPressesOnlyALiveButtonUnderThePointer) {
   button.onClick.push_back(Binding{&button, &count, 0});
   button.setEnabled(c.enabled);
   button.gameObject().SetActive(c.objectActive);
+  uiTakesInput_ = c.uiTakesInput;
 
   click(c.onButton ? centreOf(button) : kAway);
   frame(kAway);
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiDrawerClickTest,
                          testing::Values(ClickCase{"pressed", true, true, true, 1},
                                          ClickCase{"missed", true, true, false, 0},
                                          ClickCase{"switched_off", false, true, true, 0},
-                                         ClickCase{"object_inactive", true, false, true, 0}),
+                                         ClickCase{"object_inactive", true, false, true, 0},
+                                         ClickCase{"fading_out", true, true, true, 0, false}),
                          [](const auto& info) { return info.param.name; });
 
 // A touch that lands on a button or field is the UI's, not the touch controls'.
