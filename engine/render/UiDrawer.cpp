@@ -11,30 +11,22 @@
 #include "engine/platform/PlayerSettings.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/UiPictures.h"
+#include "engine/render/UiShapes.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 
 namespace hc {
 namespace {
 
-constexpr float kReferenceHeight = 720.0f;
 constexpr ImGuiWindowFlags kCanvasFlags =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing |
     ImGuiWindowFlags_NoScrollWithMouse;
-
-ImU32 toU32(const glm::vec4& c) {
-  return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a});
-}
-
-glm::vec4 shade(const glm::vec4& c, float toWhite, float factor) {
-  const glm::vec3 rgb = glm::mix(glm::vec3(c), glm::vec3(1.0f), toWhite) * factor;
-  return {rgb, c.a};
-}
 
 // Dark text on light backgrounds, light text on dark ones.
 glm::vec4 contrastingText(const glm::vec4& background) {
@@ -58,12 +50,23 @@ bool isDescendant(const GameObject& object, const GameObject& ancestor) {
   return false;
 }
 
-// Images, buttons and text fields stand in the way of what lies under them;
-// texts do not.
+// Images, panels, buttons and text fields stand in the way of what lies
+// under them; texts do not.
 bool occludes(const UIElement& element) {
   if (auto* image = dynamic_cast<const Image*>(&element))
     return image->color.a > 0.0f || !image->sprite.empty();
-  return dynamic_cast<const Button*>(&element) || dynamic_cast<const InputField*>(&element);
+  return dynamic_cast<const Panel*>(&element) || dynamic_cast<const Button*>(&element) ||
+         dynamic_cast<const InputField*>(&element);
+}
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::string_view rest = text;;) {
+    const std::size_t nl = rest.find('\n');
+    lines.push_back(rest.substr(0, nl));
+    if (nl == std::string_view::npos) return lines;
+    rest.remove_prefix(nl + 1);
+  }
 }
 
 bool coversScreen(const UIElement& element) {
@@ -77,9 +80,8 @@ bool coversScreen(const UIElement& element) {
 void UiDrawer::draw(World& world, bool takesInput) {
   takesInput_ = takesInput;
   display_ = ImGui::GetIO().DisplaySize;
-  scale_ = display_.y / kReferenceHeight;
   const Settings* settings = world.service<Settings>();
-  textScale_ = settings ? PlayerSettings::read(*settings).textSize : 1.0f;
+  metrics_ = UiMetrics(display_.y, settings ? PlayerSettings::read(*settings).textSize : 1.0f);
   widgets_.clear();
   entries_.clear();
   for (const auto& root : world.roots()) visit(*root);
@@ -156,6 +158,9 @@ void UiDrawer::drawElement(std::size_t index) {
   const PixelRect& r = entries_[index].rect;
   ImGui::PushID(&element);
   if (auto* image = dynamic_cast<Image*>(&element)) drawImage(*image, r);
+  if (auto* panel = dynamic_cast<Panel*>(&element))
+    drawPanelBox(*ImGui::GetWindowDrawList(), font_, r.min, r.max, panel->color, panel->title,
+                 metrics_);
   if (auto* text = dynamic_cast<Text*>(&element)) drawText(*text, r);
   if (auto* button = dynamic_cast<Button*>(&element))
     drawButton(*button, r, takesInput_ && button->interactable() && reachable(index));
@@ -167,23 +172,25 @@ void UiDrawer::drawImage(const Image& image, const PixelRect& r) {
   ImDrawList* draw = ImGui::GetWindowDrawList();
   // Panels get soft corners; a full-screen backdrop stays square.
   const bool panel = image.rect.z < 1.0f && image.rect.w < 1.0f;
-  draw->AddRectFilled(r.min, r.max, toU32(image.color), panel ? 10.0f * scale_ : 0.0f);
+  draw->AddRectFilled(r.min, r.max, toImColour(image.color),
+                      panel ? metrics_.cornerRadius() : 0.0f);
   if (image.sprite.empty() || drawUiPicture(*draw, image.sprite, r.min, r.max)) return;
   // No picture of that name yet: the name stands in.
   glm::vec4 label = contrastingText(image.color);
   label.a = 0.6f;
-  const ImVec2 at{r.min.x + 6.0f * scale_, r.min.y + 4.0f * scale_};
-  draw->AddText(font_, 13.0f * scale_, at, toU32(label), image.sprite.c_str());
+  const float screen = metrics_.screen();
+  const ImVec2 at{r.min.x + 6.0f * screen, r.min.y + 4.0f * screen};
+  draw->AddText(font_, 13.0f * screen, at, toImColour(label), image.sprite.c_str());
 }
 
 void UiDrawer::drawText(const Text& text, const PixelRect& r) {
   ImDrawList* draw = ImGui::GetWindowDrawList();
-  const float px = text.fontSize * scale_ * textScale_;
-  const ImU32 colour = toU32(text.color);
+  const float px = fittingPixels(text, r);
+  const ImU32 colour = toImColour(text.color);
   // A faint shadow keeps light text readable over the 3D view.
   const bool shadow = contrastingText(text.color).r < 0.5f;
-  const ImU32 shadowColour = toU32({0.0f, 0.0f, 0.0f, 0.55f * text.color.a});
-  const float offset = std::max(1.0f, 1.5f * scale_);
+  const ImU32 shadowColour = toImColour({0.0f, 0.0f, 0.0f, 0.55f * text.color.a});
+  const float offset = std::max(1.0f, 1.5f * metrics_.screen());
   auto put = [&](ImVec2 at, std::string_view line, float wrap) {
     const char* end = line.data() + line.size();
     if (shadow)
@@ -196,27 +203,63 @@ void UiDrawer::drawText(const Text& text, const PixelRect& r) {
     return;
   }
   // Centred text: each line centred on its own, the block centred vertically.
-  std::vector<std::string_view> lines;
-  for (std::string_view rest = text.text;;) {
-    const std::size_t nl = rest.find('\n');
-    lines.push_back(rest.substr(0, nl));
-    if (nl == std::string_view::npos) break;
-    rest.remove_prefix(nl + 1);
-  }
+  const std::vector<std::string_view> lines = wrappedLines(text.text, px, r.size().x);
   float y = (r.min.y + r.max.y - px * static_cast<float>(lines.size())) * 0.5f;
   for (std::string_view line : lines) {
-    const float width =
-        font_->CalcTextSizeA(px, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+    const float width = lineWidth(line, px);
     put({(r.min.x + r.max.x - width) * 0.5f, y}, line, 0.0f);
     y += px;
   }
+}
+
+// The player's text size, as far as the text still fits its box: wrapped
+// text must not run out at the bottom, a centred line not out at the sides.
+float UiDrawer::fittingPixels(const Text& text, const PixelRect& r) const {
+  const ImVec2 box = r.size();
+  auto fits = [&](float px) {
+    if (!text.centered)
+      return font_->CalcTextSizeA(px, FLT_MAX, box.x, text.text.c_str()).y <= box.y;
+    const std::vector<std::string_view> lines = wrappedLines(text.text, px, box.x);
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](std::string_view line) { return lineWidth(line, px) <= box.x; }) &&
+           px * static_cast<float>(lines.size()) <= box.y;
+  };
+  const float smallest = metrics_.smallestFontPixels();
+  float px = metrics_.fontPixels(text.fontSize * metrics_.screen());
+  while (px > smallest && !fits(px)) px = std::max(smallest, px * 0.92f);
+  return px;
+}
+
+// The text's own lines, each broken between words where it would run wider
+// than `width`.
+std::vector<std::string_view> UiDrawer::wrappedLines(std::string_view text, float px,
+                                                     float width) const {
+  std::vector<std::string_view> wrapped;
+  const float scale = px / font_->FontSize;
+  for (std::string_view line : linesOf(text)) {
+    const char* end = line.data() + line.size();
+    const char* at = line.data();
+    do {
+      const char* cut = font_->CalcWordWrapPositionA(scale, at, end, width);
+      if (cut == at) cut = std::min(end, at + 1);  // a single glyph wider than the box
+      wrapped.emplace_back(at, static_cast<std::size_t>(cut - at));
+      at = cut;
+      while (at < end && *at == ' ') ++at;
+    } while (at < end);
+  }
+  return wrapped;
+}
+
+float UiDrawer::lineWidth(std::string_view line, float px) const {
+  return font_->CalcTextSizeA(px, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
 }
 
 void UiDrawer::drawButton(Button& button, const PixelRect& r, bool interactive) {
   ImGui::SetCursorScreenPos(r.min);
   const ImVec2 size = r.size();
   if (size.x < 1.0f || size.y < 1.0f) return;
-  bool held = false, hovered = false, focused = false;
+  ButtonState state = button.interactable() ? ButtonState::Idle : ButtonState::Off;
+  bool focused = false;
   if (interactive) {
     const bool enter = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
                        ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
@@ -224,40 +267,33 @@ void UiDrawer::drawButton(Button& button, const PixelRect& r, bool interactive) 
     focused = navigation_ && ImGui::GetIO().NavVisible && ImGui::IsItemFocused();
     if (pressed || (focused && enter)) clicked_.push_back(&button);
     widgets_.push_back(r);
-    held = ImGui::IsItemActive();
-    hovered = ImGui::IsItemHovered();
+    if (ImGui::IsItemHovered()) state = ButtonState::Hovered;
+    if (ImGui::IsItemActive()) state = ButtonState::Held;
   }
-  glm::vec4 face = shade(button.color, hovered && !held ? 0.15f : 0.0f, held ? 0.8f : 1.0f);
-  if (!button.interactable()) face = shade(glm::mix(face, glm::vec4(0.45f), 0.7f), 0.0f, 0.7f);
 
   ImDrawList* draw = ImGui::GetWindowDrawList();
-  const float rounding = std::min(12.0f * scale_, size.y * 0.5f);
   if (focused) {
-    const float pad = 4.0f * scale_;
+    const float pad = 4.0f * metrics_.screen();
+    const float rounding = std::min(metrics_.cornerRadius(), size.y * 0.5f);
     draw->AddRect({r.min.x - pad, r.min.y - pad}, {r.max.x + pad, r.max.y + pad},
-                  toU32({1.0f, 0.9f, 0.4f, 1.0f}), rounding + pad, 0, 3.0f * scale_);
+                  toImColour(UiColours::kFocus), rounding + pad, 0, 3.0f * metrics_.screen());
   }
-  const float drop = 3.0f * scale_;
-  draw->AddRectFilled({r.min.x, r.min.y + drop}, {r.max.x, r.max.y + drop},
-                      toU32({0.0f, 0.0f, 0.0f, 0.3f * face.a}), rounding);
-  draw->AddRectFilled(r.min, r.max, toU32(face), rounding);
-  draw->AddRect(r.min, r.max, toU32({1.0f, 1.0f, 1.0f, 0.18f * face.a}), rounding);
+  ImVec2 min = r.min, max = r.max;
+  const glm::vec4 face = drawButtonFace(*draw, min, max, button.color, state, metrics_);
 
-  // The player's text size, as far as the label still fits its button.
-  const float px =
-      std::min(std::clamp(size.y * 0.45f, 10.0f, 30.0f * scale_) * textScale_, size.y * 0.8f);
+  const float px = metrics_.buttonLabelPixels(size.y);
   const char* label = button.label.c_str();
   const ImVec2 extent = font_->CalcTextSizeA(px, FLT_MAX, 0.0f, label);
-  const ImVec2 at{(r.min.x + r.max.x - extent.x) * 0.5f, (r.min.y + r.max.y - extent.y) * 0.5f};
-  draw->AddText(font_, px, at, toU32(contrastingText(face)), label);
+  const ImVec2 at{(min.x + max.x - extent.x) * 0.5f, (min.y + max.y - extent.y) * 0.5f};
+  draw->AddText(font_, px, at, toImColour(contrastingText(face)), label);
 }
 
 void UiDrawer::drawInputField(InputField& field, const PixelRect& r) {
   const ImVec2 size = r.size();
-  const float px = std::clamp(size.y * 0.5f, 10.0f, 30.0f * scale_);
+  const float px = metrics_.buttonLabelPixels(size.y);
   ImGui::SetWindowFontScale(px / font_->FontSize);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                      {10.0f * scale_, std::max(0.0f, (size.y - px) * 0.5f)});
+                      {10.0f * metrics_.screen(), std::max(0.0f, (size.y - px) * 0.5f)});
   ImGui::SetCursorScreenPos(r.min);
   ImGui::SetNextItemWidth(size.x);
   std::string buffer = field.text;
@@ -275,7 +311,7 @@ void UiDrawer::drawSpinner(const World& world) {
   const Platform* platform = world.service<Platform>();
   if (!platform || !platform->activitySpinner()) return;
   const bool large = *platform->activitySpinner() == SpinnerStyle::Large;
-  const float radius = (large ? 26.0f : 14.0f) * scale_;
+  const float radius = (large ? 26.0f : 14.0f) * metrics_.screen();
   const ImVec2 centre{display_.x - 2.4f * radius, display_.y - 2.4f * radius};
   drawActivitySpinner(*ImGui::GetWindowDrawList(), centre, radius, ImGui::GetTime());
 }

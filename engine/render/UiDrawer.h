@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <imgui.h>
 
+#include "engine/render/UiTheme.h"
 #include "engine/runtime/Handle.h"
 
 namespace hc {
@@ -17,9 +19,10 @@ class UIElement;
 class World;
 
 // Draws the world's retained UI with Dear ImGui: every live element, in scene
-// order so that parents lie under their children. Sizes follow the window:
-// font sizes are given for a 720-pixel-high screen, times the player's text
-// size setting.
+// order so that parents lie under their children, in the theme's look
+// (UiTheme, UiShapes). Sizes follow the window: font sizes are given for a
+// 720-pixel-high screen, times the player's text size setting, as far as the
+// words still fit their box.
 //
 // A button switched off is drawn greyed and takes no press. What is drawn
 // later lies on top: a full-screen image (a modal panel's backdrop) shuts off
@@ -62,6 +65,9 @@ class UiDrawer {
   void drawElement(std::size_t index);
   void drawImage(const Image& image, const PixelRect& r);
   void drawText(const Text& text, const PixelRect& r);
+  float fittingPixels(const Text& text, const PixelRect& r) const;
+  std::vector<std::string_view> wrappedLines(std::string_view text, float px, float width) const;
+  float lineWidth(std::string_view line, float px) const;
   void drawButton(Button& button, const PixelRect& r, bool interactive);
   void drawSpinner(const World& world);
   void drawInputField(InputField& field, const PixelRect& r);
@@ -69,8 +75,7 @@ class UiDrawer {
 
   ImFont* font_;
   ImVec2 display_{0.0f, 0.0f};
-  float scale_ = 1.0f;
-  float textScale_ = 1.0f;  // the player's text size setting
+  UiMetrics metrics_{720.0f, 1.0f};
   std::vector<Handle<Button>> clicked_;
   std::vector<PixelRect> widgets_;
   std::vector<Entry> entries_;  // this frame's elements, in drawing order

@@ -1,5 +1,6 @@
 #include "engine/render/UiTheme.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <imgui.h>
@@ -46,6 +47,18 @@ ImFont* applyUiTheme() {
   style.WindowBorderSize = 0.0f;
   applyColours(style);
   return loadFont();
+}
+
+UiMetrics::UiMetrics(float screenHeight, float textSize)
+    : screen_(screenHeight / 720.0f), text_(screen_ * textSize) {}
+
+float UiMetrics::frameWidth() const {
+  return std::max(1.0f, 2.0f * screen_);
+}
+
+float UiMetrics::buttonLabelPixels(float buttonHeight) const {
+  const float wanted = std::clamp(buttonHeight * 0.45f / screen_, 14.0f, 30.0f) * text_;
+  return std::min(wanted, buttonHeight * 0.8f);
 }
 
 }  // namespace hc

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextOnEnable.h"
 
@@ -12,6 +13,7 @@ void registerUiTypes(TypeRegistry& r) {
   // Bases first: their kinds take over their fields.
   UIElement::registerType(r);
   Image::registerType(r);
+  Panel::registerType(r);
   Text::registerType(r);
   Button::registerType(r);
   InputField::registerType(r);

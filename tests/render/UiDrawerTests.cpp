@@ -7,6 +7,8 @@
 #include <imgui.h>
 
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/PlayerSettings.h"
+#include "engine/platform/Settings.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/render/UiTheme.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace hc {
 namespace {
@@ -238,6 +241,69 @@ TEST_F(UiDrawerTest, ArrowsAndEnterPressAButton) {
   tap(1);                 // the highlight lands on the button
   tap(2);
   EXPECT_EQ(presses, 1);
+}
+
+// The pixel box of the vertices drawn in one colour this frame.
+struct Extent {
+  ImVec2 min{FLT_MAX, FLT_MAX}, max{-FLT_MAX, -FLT_MAX};
+  float height() const { return max.y - min.y; }
+  bool within(const ImVec2& lo, const ImVec2& hi) const {
+    return min.x >= lo.x - 1.0f && min.y >= lo.y - 1.0f && max.x <= hi.x + 1.0f &&
+           max.y <= hi.y + 1.0f;
+  }
+};
+
+Extent extentOf(const glm::vec4& colour) {
+  const ImU32 wanted = ImGui::ColorConvertFloat4ToU32({colour.r, colour.g, colour.b, colour.a});
+  Extent e;
+  const ImDrawData* data = ImGui::GetDrawData();
+  for (int l = 0; l < data->CmdListsCount; ++l)
+    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+      if (v.col == wanted) {
+        e.min = {std::min(e.min.x, v.pos.x), std::min(e.min.y, v.pos.y)};
+        e.max = {std::max(e.max.x, v.pos.x), std::max(e.max.y, v.pos.y)};
+      }
+  return e;
+}
+
+// The player's text size makes the words larger, as far as they still fit
+// their box: long texts, wrapped or centred, never run out of it.
+TEST_F(UiDrawerTest, TextFollowsTheTextSizeAndStaysInsideItsBox) {
+  Settings settings;
+  world_.provide<Settings>(&settings);
+  auto text = [&](const std::string& name, glm::vec4 rect, glm::vec4 colour, std::string words,
+                  bool centred) -> Text& {
+    Text& t = addElement<Text>(name, rect);
+    t.color = colour;
+    t.text = std::move(words);
+    t.centered = centred;
+    return t;
+  };
+  const std::string story =
+      "Open the kitchen locker (the fridge magnets spell the code), take the torch and the "
+      "batteries, and swap his medicine in the bathroom in the dark.";
+  const glm::vec4 shortColour{0.9f, 0.2f, 0.2f, 1}, wrappedColour{0.2f, 0.9f, 0.2f, 1},
+      centredColour{0.2f, 0.2f, 0.9f, 1};
+  text("Short", {0.05f, 0.05f, 0.6f, 0.2f}, shortColour, "Caught!", true);
+  const Text& wrapped = text("Wrapped", {0.05f, 0.4f, 0.3f, 0.15f}, wrappedColour, story, false);
+  const Text& centred = text("Centred", {0.5f, 0.4f, 0.3f, 0.2f}, centredColour, story, true);
+  auto pixels = [](const Text& t) {
+    return std::pair<ImVec2, ImVec2>{
+        {t.rect.x * kDisplay.x, t.rect.y * kDisplay.y},
+        {(t.rect.x + t.rect.z) * kDisplay.x, (t.rect.y + t.rect.w) * kDisplay.y}};
+  };
+
+  frame(kAway);
+  const float normal = extentOf(shortColour).height();
+  for (double size : {1.0, 1.5, 2.0}) {
+    settings.set(std::string(PlayerSettings::kTextSize), size);
+    frame(kAway);
+    EXPECT_NEAR(extentOf(shortColour).height(), normal * static_cast<float>(size), 2.0f);
+    for (const Text* t : {&wrapped, &centred}) {
+      const auto [lo, hi] = pixels(*t);
+      EXPECT_TRUE(extentOf(t->color).within(lo, hi)) << t->gameObject().name() << " at " << size;
+    }
+  }
 }
 
 TEST_F(UiDrawerTest, TheSpinnerTurnsWhileThePlatformShowsIt) {
