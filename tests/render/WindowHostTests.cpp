@@ -254,6 +254,66 @@ TEST_P(WindowHostTest, TheSunCastsABoxsShadowOnTheFloor) {
   EXPECT_LT(shadowed * 10, lit * 7) << "shadowed " << shadowed << ", lit " << lit;
 }
 
+// Scenes made in code, each a camera looking at the sky.
+class SkyScenes : public SceneSource {
+ public:
+  bool exists(const std::string&) const override { return true; }
+  std::string load(const std::string& id, World& world) override {
+    auto camera = std::make_unique<GameObject>("Camera");
+    camera->AddComponent<Camera>().background = kSky;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    roots.push_back(std::move(camera));
+    world.attachRoots(std::move(roots));
+    return id;
+  }
+};
+
+// A scene change goes to black before its load, which waits meanwhile for
+// the world's next step; a window closed during the fade ends the wait.
+TEST(WindowHostFade, ASceneLoadWaitsUntilThePictureIsBlack) {
+  WindowOptions options;
+  options.hidden = true;
+  auto host = WindowHost::create(options);
+  if (!host) GTEST_SKIP() << "no display (run under xvfb-run)";
+  World world;
+  SkyScenes scenes;
+  world.scenes().setSource(&scenes);
+  world.scenes().LoadScene("Menu");
+  world.step(0.0);
+  host->pumpEvents();
+  host->draw(world);
+  int pumps = 0;
+  const auto pump = [&] {
+    ++pumps;
+    return host->pumpEvents();
+  };
+  EXPECT_TRUE(host->fadeOutBeforeLoad(world, pump));
+  EXPECT_EQ(pumps, 0) << "no load waits, yet the picture faded";
+
+  world.scenes().LoadScene("Level");
+  EXPECT_FALSE(host->fadeOutBeforeLoad(world, [&] { return ++pumps < 2; }));
+  pumps = 0;
+  EXPECT_TRUE(host->fadeOutBeforeLoad(world, pump));
+  EXPECT_GT(pumps, 1);
+  EXPECT_TRUE(world.scenes().loadPending());
+  EXPECT_EQ(world.scenes().activeSceneName(), "Menu");
+
+  const auto centre = [&](const std::string& name) {
+    const std::string path = scratchPath(name);
+    EXPECT_TRUE(host->screenshot(path));
+    Pixels png;
+    png.data = stbi_load(path.c_str(), &png.width, &png.height, nullptr, 4);
+    if (!png.data) return -1;
+    const unsigned char* p = png.at(png.width / 2, png.height / 2);
+    return p[0] + p[1] + p[2];
+  };
+  EXPECT_EQ(centre("fade-out.png"), 0);
+  world.step(1.0 / 60.0);
+  EXPECT_EQ(world.scenes().activeSceneName(), "Level");
+  host->draw(world);
+  EXPECT_EQ(centre("fade-in.png"), 0) << "the new scene does not come up out of black";
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, WindowHostTest, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "es_first" : "desktop_gl"; });
 
