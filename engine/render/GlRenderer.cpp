@@ -163,8 +163,7 @@ void GlRenderer::drawBatches(const DrawList& list, const GlInstances& instances,
 const GlMesh& GlRenderer::mesh(const MeshKey& key) {
   for (const auto& [k, m] : meshes_)
     if (k == key) return *m;
-  meshes_.emplace_back(
-      key, std::make_unique<GlMesh>(buildMesh(key.shape, key.capsuleHeight(), key.boxCells)));
+  meshes_.emplace_back(key, std::make_unique<GlMesh>(key.build()));
   return *meshes_.back().second;
 }
 

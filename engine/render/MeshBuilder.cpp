@@ -134,18 +134,4 @@ MeshData buildCapsule(float height, int segments, int rings) {
   return mesh;
 }
 
-MeshData buildMesh(MeshShape shape, float capsuleHeight, glm::ivec3 boxCells) {
-  switch (shape) {
-    case MeshShape::Box:
-      return buildBox(boxCells);
-    case MeshShape::Cylinder:
-      return buildCylinder();
-    case MeshShape::Sphere:
-      return buildSphere();
-    case MeshShape::Capsule:
-      return buildCapsule(capsuleHeight);
-  }
-  return buildBox();
-}
-
 }  // namespace hc

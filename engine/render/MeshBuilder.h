@@ -32,7 +32,4 @@ MeshData buildCylinder(int segments = 32);
 MeshData buildSphere(int segments = 32, int rings = 16);
 MeshData buildCapsule(float height, int segments = 32, int rings = 16);
 
-MeshData buildMesh(MeshShape shape, float capsuleHeight = 2.0f,
-                   glm::ivec3 boxCells = glm::ivec3(1));
-
 }  // namespace hc

@@ -42,6 +42,14 @@ glm::ivec3 boxCellsFor(const glm::vec3& size) {
   return cells;
 }
 
+// Segments around a round shape `diameter` metres across: a knob or a
+// stalk needs few, a head or an apple a few more, a table top all.
+int roundSegmentsFor(float diameter) {
+  if (diameter < 0.1f) return 12;
+  if (diameter < 0.35f) return 20;
+  return 32;
+}
+
 bool carriedBy(const Transform& t, const Transform* carrier) {
   for (const Transform* p = t.parent(); p && carrier; p = p->parent())
     if (p == carrier) return true;
@@ -57,9 +65,13 @@ void addItem(RenderFrame& frame, const MeshRenderer& r, const Transform* camera)
   const glm::mat4 model = glm::scale(r.transform().localToWorld(), scale);
   const glm::mat3 linear(model);
   if (std::abs(glm::determinant(linear)) < 1e-12f) return;  // flattened to nothing
+  const glm::vec3 size{glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])};
   if (key.shape == MeshShape::Box)
-    key.boxCells =
-        boxCellsFor({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    key.boxCells = boxCellsFor(size);
+  else
+    key.segments =
+        roundSegmentsFor(key.shape == MeshShape::Sphere ? std::max({size.x, size.y, size.z})
+                                                        : std::max(size.x, size.z));
   const bool casts = r.castShadows && !carriedBy(r.transform(), camera);
   frame.items.push_back({key, r.material, model, glm::inverseTranspose(linear), r.color, casts});
 }
@@ -122,6 +134,20 @@ void addParticles(RenderFrame& frame, const ParticleSystem& system) {
 }
 
 }  // namespace
+
+MeshData MeshKey::build() const {
+  switch (shape) {
+    case MeshShape::Cylinder:
+      return buildCylinder(segments);
+    case MeshShape::Sphere:
+      return buildSphere(segments, segments / 2);
+    case MeshShape::Capsule:
+      return buildCapsule(capsuleHeight(), segments, segments / 2);
+    case MeshShape::Box:
+      break;
+  }
+  return buildBox(boxCells);
+}
 
 glm::vec3 MeshKey::halfExtent() const {
   return {0.5f, shape == MeshShape::Capsule ? std::max(capsuleHeight(), 1.0f) * 0.5f : 0.5f, 0.5f};

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace hc {
@@ -17,15 +18,18 @@ class World;
 // Which built mesh an item uses: capsules come in height steps so that
 // their caps stay round under scaling; a box's faces are split into squares
 // of at most kBoxCell metres, their counts per axis powers of two so that
-// boxes of like sizes still share a mesh.
+// boxes of like sizes still share a mesh; round shapes get fewer segments
+// the smaller they are in the world (a software GL pays for every triangle).
 struct MeshKey {
   MeshShape shape = MeshShape::Box;
   int capsuleSteps = 0;  // total height in diameters, in steps of kCapsuleStep
   glm::ivec3 boxCells{1};
+  int segments = 0;  // around a round shape's axis; a sphere has half as many rings
   static constexpr float kCapsuleStep = 0.05f;
   static constexpr float kBoxCell = 1.5f;
   static constexpr int kMaxBoxCells = 16;
   float capsuleHeight() const { return capsuleSteps * kCapsuleStep; }
+  MeshData build() const;
   // Half the size of the built mesh's bounding box.
   glm::vec3 halfExtent() const;
   bool operator==(const MeshKey&) const = default;

@@ -27,6 +27,7 @@ struct SizeCase {
   MeshShape shape;
   glm::vec3 size;
   glm::ivec3 cells{1};  // a box's faces split so no square is over 1.5 m, capped at 16
+  int segments = 0;     // round shapes: fewer the smaller they are
 };
 
 class DrawnSizeTest : public testing::TestWithParam<SizeCase> {};
@@ -44,7 +45,8 @@ TEST_P(DrawnSizeTest, ItemCoversTheRendererSize) {
   const DrawItem& item = frame.items[0];
   glm::vec3 lo(1e9f), hi(-1e9f);
   EXPECT_EQ(item.mesh.boxCells, GetParam().cells);
-  const MeshData mesh = buildMesh(item.mesh.shape, item.mesh.capsuleHeight(), item.mesh.boxCells);
+  EXPECT_EQ(item.mesh.segments, GetParam().segments);
+  const MeshData mesh = item.mesh.build();
   for (const MeshVertex& v : mesh.vertices) {
     const glm::vec3 p = glm::vec3(item.model * glm::vec4(v.position, 1.0f));
     lo = glm::min(lo, p);
@@ -61,10 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SizeCase{"box", MeshShape::Box, {4.0f, 0.2f, 3.0f}, {8, 1, 4}},
                     SizeCase{"long_wall", MeshShape::Box, {10.0f, 1.5f, 0.05f}, {16, 2, 1}},
                     SizeCase{"cup", MeshShape::Box, {0.05f, 0.05f, 0.05f}},
-                    SizeCase{"cylinder", MeshShape::Cylinder, {0.6f, 2.0f, 0.6f}},
-                    SizeCase{"sphere", MeshShape::Sphere, {0.3f, 0.3f, 0.3f}},
-                    SizeCase{"capsule", MeshShape::Capsule, {0.5f, 1.8f, 0.5f}},
-                    SizeCase{"fat_capsule", MeshShape::Capsule, {1.0f, 0.5f, 1.0f}}),
+                    SizeCase{"cylinder", MeshShape::Cylinder, {0.6f, 2.0f, 0.6f}, {1, 1, 1}, 32},
+                    SizeCase{"sphere", MeshShape::Sphere, {0.3f, 0.3f, 0.3f}, {1, 1, 1}, 32},
+                    SizeCase{"capsule", MeshShape::Capsule, {0.5f, 1.8f, 0.5f}, {1, 1, 1}, 32},
+                    SizeCase{"fat_capsule", MeshShape::Capsule, {1.0f, 0.5f, 1.0f}, {1, 1, 1}, 32},
+                    // Scaled twice over: an arm 0.24 m thick, a knob 0.04 m.
+                    SizeCase{"arm", MeshShape::Capsule, {0.12f, 0.6f, 0.12f}, {1, 1, 1}, 20},
+                    SizeCase{"knob", MeshShape::Sphere, {0.02f, 0.02f, 0.02f}, {1, 1, 1}, 12}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RenderFrame, DrawsOnlyLiveMeshesInSceneOrder) {
