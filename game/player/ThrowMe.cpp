@@ -10,11 +10,15 @@ void ThrowMe::Start() {
   instance = this;
 }
 
-// Before any item has been held there is no hand object to ask.
+// Before any item has been held there is no hand object to ask. With the
+// hands empty there is nothing to throw: the throw control and the throw
+// animation's release can both ask for one throw, and a second request
+// left on the emptied hand object would throw the item the moment it is
+// next taken.
 void ThrowMe::Throw() {
   world().log().write("ThrowCalled");
   const PlayerInteractions* hands = PlayerInteractions::instance.get();
-  GameObject* hand = hands ? hands->HandObject.get() : nullptr;
+  GameObject* hand = hands && hands->HasObjectInHand ? hands->HandObject.get() : nullptr;
   if (!hand) return;
   if (auto* thrower = hand->GetComponent<ThrowEventCall>()) thrower->isSimpleThrow = true;
 }

@@ -143,6 +143,21 @@ TEST_F(ThrowingTest, ThrowCalledBeforeAnyItemWasHeldOnlyWritesItsLine) {
   EXPECT_TRUE(copies("Apple").empty());
 }
 
+TEST_F(ThrowingTest, ASecondThrowAfterTheItemLeftIsNotKeptForTheNextTake) {
+  hold("HandApple");
+  frames(1);
+  ThrowMe::instance->Throw();
+  frames(1);
+  ASSERT_EQ(copies("Apple").size(), 1u);
+  ThrowMe::instance->Throw();  // the throw animation lets go after the control did
+  frames(5);
+  EXPECT_FALSE(thrower().isSimpleThrow);
+  hold("HandApple");
+  frames(5);
+  EXPECT_EQ(copies("Apple").size(), 1u);
+  EXPECT_TRUE(active(hand("HandApple"))) << "the apple taken again stays in the hands";
+}
+
 TEST_F(ThrowingTest, AHandObjectWithoutItsPlacementEmptiesTheHandsWithoutACopy) {
   hold("HandApple");
   thrower().PrefabPositionToThrow = nullptr;
