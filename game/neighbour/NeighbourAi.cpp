@@ -89,7 +89,7 @@ void NeighbourAi::Patrolll() {
   if (distanceToTarget() <= chase_Distance) {
     SetBool(anim, "walk", false);
     enemyState = NeighbourAii::CHASE;
-    if (AudioSource* sting = alertSound.get()) sting->Play();  // he has seen the player
+    soundTheAlert();
   }
 }
 
@@ -164,6 +164,16 @@ void NeighbourAi::showFright() {
   if (isEnemyFeelFear == frightShown_) return;
   frightShown_ = isEnemyFeelFear;
   SetBool(anim, "Frightened", frightShown_);
+}
+
+// He has seen the player. At the very edge of his reach he may lose and
+// find the player frame after frame; the sting is heard once for it.
+void NeighbourAi::soundTheAlert() {
+  const double now = world().time().time();
+  AudioSource* sting = alertSound.get();
+  if (!sting || now - alertedAt_ < kAlertRest) return;
+  sting->Play();
+  alertedAt_ = now;
 }
 
 void NeighbourAi::seePlayer() {

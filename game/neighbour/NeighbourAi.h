@@ -68,6 +68,9 @@ class NeighbourAi : public Behaviour {
   void TurnOnAttackPoint() {}
   void TurnOffAttackPoint() {}
 
+  // Game seconds after one alert sting before the next can sound.
+  static constexpr double kAlertRest = 5.0;
+
   float patrolTimer() const { return patrol_Timer; }
   float attackTimer() const { return attack_Timer; }
 
@@ -76,6 +79,7 @@ class NeighbourAi : public Behaviour {
   void headFor(const Handle<GameObject>& goal);
   void fireAttackOfLevel();
   void seePlayer();
+  void soundTheAlert();
   void showFright();
   Sequence GameOve();
 
@@ -85,6 +89,7 @@ class NeighbourAi : public Behaviour {
   float patrol_Timer = 0.0f;
   float attack_Timer = 0.0f;
   bool frightShown_ = false;  // what the animator's "Frightened" was last told
+  double alertedAt_ = -kAlertRest;
 };
 
 }  // namespace hc

@@ -79,6 +79,25 @@ TEST_F(NeighbourAiTest, ChaseStartsAtTheChaseDistanceAndEndsOnlyBeyondIt) {
   }
 }
 
+// Back and forth across the edge of his reach, the sting sounds once, and
+// again only after a rest.
+TEST_F(NeighbourAiTest, TheAlertStingRestsBetweenSightings) {
+  AudioSource& sting = component<AudioSource>("Neighbour");
+  ai().chase_Distance = ai().current_Chase_Distance = 5.0f;
+  const auto sight = [&](float distance) {
+    sting.Stop();
+    ai().enemyState = NeighbourAii::PATROL;
+    place({2.0f, 0.0f, -20.0f}, distance);
+    ai().Patrolll();
+    return sting.isPlaying();
+  };
+  EXPECT_TRUE(sight(5.0f));
+  seconds(1);
+  EXPECT_FALSE(sight(5.0f)) << "seen again a second later";
+  seconds(NeighbourAi::kAlertRest);
+  EXPECT_TRUE(sight(5.0f)) << "seen again after the rest";
+}
+
 TEST_F(NeighbourAiTest, AtTheLargestChaseDistanceItNeverPatrolsAgain) {
   ai().chase_Distance = ai().current_Chase_Distance = 2000.0f;
   player().transform().setPosition({-6.0f, 0.02f, -4.75f + 2.0f});
