@@ -125,9 +125,8 @@ WalkthroughBot::Target WalkthroughBot::parseTarget(const std::string& text) cons
 glm::vec3 WalkthroughBot::aimPoint(const Target& target) const {
   if (!target.object) return target.point;
   if (const Collider* own = target.object->GetComponent<Collider>()) return own->worldCenter();
-  const auto inChildren = target.object->GetComponentsInChildren<Collider>();
-  return inChildren.empty() ? target.object->transform().position()
-                            : inChildren.front()->worldCenter();
+  const Collider* inChildren = target.object->GetComponentInChildren<Collider>();
+  return inChildren ? inChildren->worldCenter() : target.object->transform().position();
 }
 
 WalkthroughBot::Sight WalkthroughBot::sight() const {

@@ -64,6 +64,15 @@ class GameObject final : public Object {
       if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
     return nullptr;
   }
+  // The first found in the order GetComponentsInChildren lists them.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : children_)
+      if (T* found = child->template GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+  }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;

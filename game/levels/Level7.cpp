@@ -13,7 +13,7 @@ void Level7_CutScene1::EarthQuakke() {
 Sequence Level7_CutScene1::EarthQuakeEffect() {
   co_await Wait(kShakeDelay);
   switchShake(true);
-  if (AudioSource* earthquakeSound = GetComponent<AudioSource>()) earthquakeSound->Play();
+  AudioSource::playOn(gameObject());  // the rumble
   if (CameraShake* shake = CameraShake::instance.get())
     shake->StartShake(kShakeMagnitude, kShakeRoughness, kShakeFadeIn);
   StartSequence(EarthQuakeEffectOff());

@@ -125,8 +125,7 @@ void LevelScript::frightenNeighbour() {
 
 bool LevelScript::readEntry(const Handle<GameObject>& panel, std::string& text) const {
   if (!IsActiveInScene(panel)) return false;
-  const std::vector<InputField*> fields = panel->GetComponentsInChildren<InputField>();
-  if (!fields.empty()) text = fields.front()->text;
+  if (const InputField* field = panel->GetComponentInChildren<InputField>()) text = field->text;
   return true;
 }
 

@@ -1,7 +1,5 @@
 #include "game/player/Footsteps.h"
 
-#include <vector>
-
 #include <glm/geometric.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -13,12 +11,6 @@
 namespace hc {
 namespace {
 constexpr float kFeetProbe = 0.6f;  // metres: from a little above the feet to a little below
-
-// A floor's look may sit on a child of the object that carries its collider.
-const MeshRenderer* lookOf(const GameObject& floor) {
-  const std::vector<MeshRenderer*> looks = floor.GetComponentsInChildren<MeshRenderer>();
-  return looks.empty() ? nullptr : looks.front();
-}
 
 }  // namespace
 
@@ -38,7 +30,9 @@ const std::string& Footsteps::clipUnderFoot() const {
   const std::uint32_t floors = kDefaultRaycastLayers & ~Layers::mask(gameObject().layer());
   const auto hit =
       physics ? physics->Raycast(from, {0.0f, -1.0f, 0.0f}, kFeetProbe, floors) : std::nullopt;
-  const MeshRenderer* floor = hit && hit->gameObject ? lookOf(*hit->gameObject) : nullptr;
+  // A floor's look may sit on a child of the object that carries its collider.
+  const MeshRenderer* floor =
+      hit && hit->gameObject ? hit->gameObject->GetComponentInChildren<MeshRenderer>() : nullptr;
   return floor && floor->material == Material::Tiles ? tileClip : woodClip;
 }
 

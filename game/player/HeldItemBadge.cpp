@@ -1,7 +1,6 @@
 #include "game/player/HeldItemBadge.h"
 
 #include <cctype>
-#include <vector>
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,8 +16,10 @@ void HeldItemBadge::Update() {
   GameObject* shown = badge.get();
   if (shown && shown->activeSelf() != (item != nullptr)) shown->SetActive(item != nullptr);
   if (!item) return;
+  // A hand object's model lists the item's main colour first; a see-through
+  // part (a water bottle) still gives a solid swatch.
   if (Image* s = swatch.get())
-    if (const MeshRenderer* mesh = mainPart(*item))
+    if (const auto* mesh = item->GetComponentInChildren<MeshRenderer>(true))
       s->color = glm::vec4(glm::vec3(mesh->color), 1.0f);
   if (Text* t = label.get())
     t->setText(spokenName(item->GetComponent<ThrowEventCall>()->MainPrefabObject));
@@ -31,13 +32,6 @@ GameObject* HeldItemBadge::heldItem() const {
   for (const auto& child : h->children())
     if (child->activeSelf() && child->GetComponent<ThrowEventCall>()) return child.get();
   return nullptr;
-}
-
-// A hand object's model lists the item's main colour first; see-through
-// parts (a water bottle) still give a solid swatch.
-const MeshRenderer* HeldItemBadge::mainPart(const GameObject& item) {
-  const std::vector<MeshRenderer*> parts = item.GetComponentsInChildren<MeshRenderer>(true);
-  return parts.empty() ? nullptr : parts.front();
 }
 
 std::string HeldItemBadge::spokenName(const std::string& templateName) {

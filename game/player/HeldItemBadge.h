@@ -31,7 +31,6 @@ class HeldItemBadge : public Behaviour {
 
  private:
   GameObject* heldItem() const;
-  static const MeshRenderer* mainPart(const GameObject& item);
 };
 
 }  // namespace hc

@@ -119,7 +119,7 @@ Sequence SC_FPSController::StartFootSteps() {
   if (!isRunning) co_return;
   world().log().write("FootSteps");
   co_await Wait(kFootStepDelay);
-  if (AudioSource* steps = GetComponent<AudioSource>()) steps->Play();
+  AudioSource::playOn(gameObject());
 }
 
 void SC_FPSController::registerType(TypeRegistry& r) {

@@ -56,6 +56,8 @@ TEST_F(Queries, GetComponentByTypeFindsDerivedTypes) {
   auto& hidden = key->AddComponent<Door>();
   EXPECT_TRUE(world.findPath("House")->GetComponentsInChildren<Door>().empty());
   EXPECT_EQ(world.findPath("House")->GetComponentsInChildren<Door>(true).front(), &hidden);
+  EXPECT_EQ(world.findPath("House")->GetComponentInChildren<Door>(), nullptr);
+  EXPECT_EQ(world.findPath("House")->GetComponentInChildren<Door>(true), &hidden);
   EXPECT_EQ(world.findObjectOfType<Door>(), &locked);
 }
 
