@@ -136,6 +136,7 @@ WindowOptions windowFor(const Options& options) {
   WindowOptions window;
   window.fullscreen = options.fullscreen.value_or(chosen.fullscreen);
   window.vsync = chosen.vsync;
+  window.keepFrames = !options.screenshot.empty();
   if (options.width > 0) {
     window.width = options.width;
     window.height = options.height;

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/OcclusionPicture.h"
 
 namespace hc {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 struct Placed {
   const DrawItem* item;
   float distance;
+  SunReach sun;
 };
 
 // From `from` to the nearest point of the item's box: a wall beside the eye
@@ -28,50 +30,71 @@ float distanceTo(const DrawItem& item, const glm::vec3& from) {
   return glm::length(from - nearest);
 }
 
-bool sameBatch(const DrawBatch& batch, const DrawItem& item) {
-  return batch.mesh == item.mesh && batch.material == item.material;
+bool sameBatch(const DrawBatch& batch, const Placed& p) {
+  return batch.mesh == p.item->mesh && batch.material == p.item->material && batch.sun == p.sun;
 }
 
-// Groups near-to-far items by mesh and material, keeping that order inside
+// Groups near-to-far items by mesh, material and sun, keeping that order inside
 // each group and ordering the groups by their first (nearest) item.
 void addOpaque(DrawList& list, const std::vector<Placed>& nearToFar) {
   std::vector<std::vector<const DrawItem*>> groups;
   std::vector<DrawBatch> keys;
   for (const Placed& p : nearToFar) {
-    auto it = std::find_if(keys.begin(), keys.end(),
-                           [&](const DrawBatch& b) { return sameBatch(b, *p.item); });
+    auto it =
+        std::find_if(keys.begin(), keys.end(), [&](const DrawBatch& b) { return sameBatch(b, p); });
     if (it == keys.end()) {
-      keys.push_back({p.item->mesh, p.item->material});
+      keys.push_back({p.item->mesh, p.item->material, p.sun});
       groups.emplace_back();
       it = keys.end() - 1;
     }
     groups[static_cast<std::size_t>(it - keys.begin())].push_back(p.item);
   }
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    list.batches.push_back({keys[g].mesh, keys[g].material, list.items.size(), groups[g].size()});
+    list.batches.push_back(keys[g]);
+    list.batches.back().first = list.items.size();
+    list.batches.back().count = groups[g].size();
     list.items.insert(list.items.end(), groups[g].begin(), groups[g].end());
   }
 }
 
 void addClear(DrawList& list, const std::vector<Placed>& farToNear) {
   for (const Placed& p : farToNear) {
-    list.batches.push_back({p.item->mesh, p.item->material, list.items.size(), 1});
+    list.batches.push_back({p.item->mesh, p.item->material, p.sun, list.items.size(), 1});
     list.items.push_back(p.item);
   }
+}
+
+bool occluder(const DrawItem& item) {
+  return item.mesh.shape == MeshShape::Box && item.color.a >= 1.0f &&
+         OcclusionPicture::occludes(item.model, item.mesh.halfExtent());
+}
+
+// What the large solid boxes in view hide is left out.
+void leaveOutHidden(std::vector<const DrawItem*>& inView, const glm::mat4& viewProjection) {
+  OcclusionPicture picture(viewProjection);
+  for (const DrawItem* item : inView)
+    if (occluder(*item)) picture.addBox(item->model, item->mesh.halfExtent());
+  picture.finish();
+  std::erase_if(inView, [&](const DrawItem* item) {
+    return picture.hides(item->model, item->mesh.halfExtent());
+  });
 }
 
 }  // namespace
 
 DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
-                       const glm::vec3& from, DrawPass pass) {
+                       const glm::vec3& from, DrawPass pass, const SunReachTest* sun) {
   const Frustum frustum(viewProjection);
-  std::vector<Placed> opaque, clear;
+  std::vector<const DrawItem*> inView;
   for (const DrawItem& item : items) {
-    const bool seeThrough = item.color.a < 1.0f;
-    if (pass == DrawPass::Shadow && (seeThrough || !item.castsShadow)) continue;
-    if (!frustum.touches(item.model, item.mesh.halfExtent())) continue;
-    (seeThrough ? clear : opaque).push_back({&item, distanceTo(item, from)});
+    if (pass == DrawPass::Shadow && (item.color.a < 1.0f || !item.castsShadow)) continue;
+    if (frustum.touches(item.model, item.mesh.halfExtent())) inView.push_back(&item);
   }
+  if (pass == DrawPass::View) leaveOutHidden(inView, viewProjection);
+  std::vector<Placed> opaque, clear;
+  for (const DrawItem* item : inView)
+    (item->color.a < 1.0f ? clear : opaque)
+        .push_back({item, distanceTo(*item, from), sun ? sun->of(*item) : SunReach::Open});
   const auto nearer = [](const Placed& a, const Placed& b) { return a.distance < b.distance; };
   std::stable_sort(opaque.begin(), opaque.end(), nearer);
   std::stable_sort(clear.begin(), clear.end(),

@@ -8,14 +8,16 @@
 #include <glm/vec3.hpp>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/SunReach.h"
 
 namespace hc {
 
-// A run of consecutive items of a draw list that share mesh and material,
-// drawn by one instanced call.
+// A run of consecutive items of a draw list that share mesh, material and
+// what they get of the sun, drawn by one instanced call.
 struct DrawBatch {
   MeshKey mesh;
   Material material = Material::Plain;
+  SunReach sun = SunReach::Open;
   std::size_t first = 0;
   std::size_t count = 0;
 };
@@ -35,10 +37,13 @@ struct DrawList {
 enum class DrawPass { View, Shadow };
 
 // `from` is where distances are measured from: the eye, or for the sun a
-// point far back along its rays. The shadow pass leaves out see-through
-// items and those that cast no shadow.
+// point far back along its rays. The view pass leaves out what the large
+// solid boxes in view hide (see OcclusionPicture) and, given `sun`, tells
+// each batch what it gets of the sun; the shadow pass leaves out
+// see-through items and those that cast no shadow.
 DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
-                       const glm::vec3& from, DrawPass pass = DrawPass::View);
+                       const glm::vec3& from, DrawPass pass = DrawPass::View,
+                       const SunReachTest* sun = nullptr);
 
 // A hash of what the list draws where (meshes and placements, in order), so
 // a pass whose result cannot have changed, such as the sun's shadow map

@@ -25,7 +25,7 @@ void blit(GLuint from, GLuint to, glm::ivec2 size) {
 
 }  // namespace
 
-GlFrameTarget::GlFrameTarget() {
+GlFrameTarget::GlFrameTarget(bool keepFrames) : keepFrames_(keepFrames) {
   glGetIntegerv(GL_MAX_SAMPLES, &samples_);
   samples_ = softwareRasterizer() ? 0 : std::clamp(samples_, 0, 4);
 }
@@ -36,17 +36,28 @@ GlFrameTarget::~GlFrameTarget() {
 
 void GlFrameTarget::begin(glm::ivec2 size) {
   size = glm::max(size, glm::ivec2(1));
+  if (!offScreen()) {
+    size_ = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
   if (size != size_) allocate(size);
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
 }
 
 void GlFrameTarget::finish() {
+  if (!offScreen()) return;
   if (drawFbo_ != resolveFbo_) blit(drawFbo_, resolveFbo_, size_);
   blit(resolveFbo_, 0, size_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+bool GlFrameTarget::offScreen() const {
+  return samples_ > 0 || keepFrames_;
+}
+
 std::vector<std::uint8_t> GlFrameTarget::readPixels() const {
+  if (!resolveFbo_) return {};
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size_.x) * size_.y * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

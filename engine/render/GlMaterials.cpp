@@ -4,10 +4,21 @@
 
 namespace hc {
 
-GlMaterials::GlMaterials() {
+namespace {
+
+// How far a material's texels may stray from their mean (see
+// MaterialImage::spread) and still be drawn by the mean alone.
+constexpr float kEvenEnoughOnSoftwareGl = 0.1f;
+
+}  // namespace
+
+GlMaterials::GlMaterials(bool softwareGl) {
+  const float evenEnough = softwareGl ? kEvenEnoughOnSoftwareGl : 0.0f;
   glGenTextures(kMaterialCount, textures_.data());
   for (int m = 0; m < kMaterialCount; ++m) {
     const MaterialImage image = makeMaterialImage(static_cast<Material>(m), kSize);
+    sampled_[static_cast<std::size_t>(m)] = image.spread() > evenEnough;
+    tint_[static_cast<std::size_t>(m)] = image.meanLinear();
     glBindTexture(GL_TEXTURE_2D, textures_[static_cast<std::size_t>(m)]);
     glTexStorage2D(GL_TEXTURE_2D, 9, GL_RGBA8, kSize, kSize);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -78,7 +78,10 @@ void GlRenderer::render(const World& world, glm::ivec2 viewport) {
                       DrawPass::Shadow);
     // While nothing that casts has moved, last frame's map still holds.
     const std::uint64_t key = fingerprint(casters, sunView);
-    if (key != shadowKey_) drawShadows(casters);
+    if (key != shadowKey_ || !sunReach_) {
+      drawShadows(casters);
+      sunReach_ = std::make_unique<SunReachTest>(casters.items, sunView);
+    }
     shadowKey_ = key;
   }
 
@@ -89,9 +92,11 @@ void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!frame.hasCamera) return;
   const SceneVariant variant{
-      shadows, SceneVariant::slotsFor(static_cast<int>(frame.pointLights.size())),
+      SunReach::Open, SceneVariant::slotsFor(static_cast<int>(frame.pointLights.size())),
       hasSpots(frame, frame.pointLights.size()), frame.fogDensity > 0.0f, software_};
-  drawView(buildDrawList(frame.items, frame.projection * frame.view, frame.eye), variant);
+  drawView(buildDrawList(frame.items, frame.projection * frame.view, frame.eye, DrawPass::View,
+                         shadows ? sunReach_.get() : nullptr),
+           variant);
   glBindVertexArray(0);
   particles_.draw(frame);
 }
@@ -133,31 +138,44 @@ void GlRenderer::drawShadows(const DrawList& casters) {
 
 // Opaque batches, then the see-through ones blended without depth writes.
 void GlRenderer::drawView(const DrawList& list, const SceneVariant& variant) {
-  programs_.get(variant).use();
-  if (!materials_) materials_ = std::make_unique<GlMaterials>();  // before binding: it binds too
+  if (!materials_)
+    materials_ = std::make_unique<GlMaterials>(software_);  // before binding: it binds too
   shadowMap_.bind(GL_TEXTURE0 + kShadowUnit);
   viewInstances_.upload(list);
-  drawBatches(list, viewInstances_, 0, list.firstClearBatch, materials_.get());
+  drawBatches(list, viewInstances_, 0, list.firstClearBatch, &variant);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  drawBatches(list, viewInstances_, list.firstClearBatch, list.batches.size(), materials_.get());
+  drawBatches(list, viewInstances_, list.firstClearBatch, list.batches.size(), &variant);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);
 }
 
-// Without materials (the depth-only shadow pass) no texture is bound.
+// Without a variant (the depth-only shadow pass) the bound program draws
+// every batch; with one, each batch's material and sun pick its program.
 void GlRenderer::drawBatches(const DrawList& list, const GlInstances& instances, std::size_t from,
-                             std::size_t to, const GlMaterials* materials) {
+                             std::size_t to, const SceneVariant* variant) {
   for (std::size_t b = from; b < to; ++b) {
     const DrawBatch& batch = list.batches[b];
-    if (materials) materials->bind(batch.material, GL_TEXTURE0 + kMaterialUnit);
+    if (variant) useBatch(*variant, batch);
     const GlMesh& m = mesh(batch.mesh);
     m.bind();
     instances.point(batch);
     m.drawInstanced(static_cast<GLsizei>(batch.count));
   }
+}
+
+void GlRenderer::useBatch(SceneVariant variant, const DrawBatch& batch) {
+  const Material material = batch.material;
+  variant.sun = batch.sun;
+  variant.textured = materials_->sampled(material);
+  const GlProgram& program = programs_.get(variant);
+  program.use();
+  if (variant.textured)
+    materials_->bind(material, GL_TEXTURE0 + kMaterialUnit);
+  else
+    glUniform3fv(program.uniform("uTint"), 1, glm::value_ptr(materials_->tint(material)));
 }
 
 const GlMesh& GlRenderer::mesh(const MeshKey& key) {

@@ -35,7 +35,9 @@ class GlRenderer final : public Renderer {
   void drawShadows(const DrawList& casters);
   void drawView(const DrawList& list, const SceneVariant& variant);
   void drawBatches(const DrawList& list, const GlInstances& instances, std::size_t from,
-                   std::size_t to, const GlMaterials* materials);
+                   std::size_t to, const SceneVariant* variant);
+  // The batch's program (its material's texture or tint, its share of the sun).
+  void useBatch(SceneVariant variant, const DrawBatch& batch);
   const GlMesh& mesh(const MeshKey& key);
 
   GlScenePrograms programs_;
@@ -46,7 +48,8 @@ class GlRenderer final : public Renderer {
   // materials, and the first of them shows sooner without the wait.
   std::unique_ptr<GlMaterials> materials_;
   GlShadowMap shadowMap_;
-  std::uint64_t shadowKey_ = 0;  // what the shadow map holds, see fingerprint()
+  std::uint64_t shadowKey_ = 0;             // what the shadow map holds, see fingerprint()
+  std::unique_ptr<SunReachTest> sunReach_;  // made with the shadow map
   GlInstances viewInstances_, shadowInstances_;
   std::vector<std::pair<MeshKey, std::unique_ptr<GlMesh>>> meshes_;  // built on first use
   GlParticles particles_;

@@ -9,13 +9,15 @@ namespace {
 
 std::string defines(const SceneVariant& v) {
   std::string out;
-  if (v.sunShadow) out += "#define SUN_SHADOW\n";
+  if (v.sun == SunReach::Shadowed) out += "#define SUN_SHADOW\n";
+  if (v.sun == SunReach::Hidden) out += "#define SUN_HIDDEN\n";
   if (v.lampSlots > 0) {
     out += "#define POINT_LIGHTS " + std::to_string(v.lampSlots) + "\n";
     out += v.lampsPerVertex ? "#define LAMPS_PER_VERTEX\n" : "#define LAMPS_PER_PIXEL\n";
   }
   if (v.spots) out += "#define SPOT_LIGHTS\n";
   if (v.fog) out += "#define FOG\n";
+  if (v.textured) out += "#define MATERIAL_TEXTURE\n";
   return out;
 }
 
@@ -30,8 +32,8 @@ int SceneVariant::slotsFor(int lamps) {
 int SceneVariant::index() const {
   int slotIndex = 0;
   for (int slots = lampSlots; slots > 0; slots /= 2) ++slotIndex;
-  return (sunShadow ? 1 : 0) | (fog ? 2 : 0) | (spots ? 4 : 0) | (lampsPerVertex ? 8 : 0) |
-         slotIndex << 4;
+  return static_cast<int>(sun) | (fog ? 4 : 0) | (spots ? 8 : 0) | (lampsPerVertex ? 16 : 0) |
+         (textured ? 32 : 0) | slotIndex << 6;
 }
 
 GlScenePrograms::GlScenePrograms(GlDialect dialect, GLuint frameBinding, GLint materialUnit,

@@ -17,7 +17,8 @@ struct WindowOptions {
   bool hidden = false;      // for tests and screenshots on a desktop
   bool fullscreen = false;  // the desktop's own resolution, without a border
   bool vsync = true;
-  bool tryEs = true;  // false: go straight to desktop GL 3.3 core
+  bool tryEs = true;        // false: go straight to desktop GL 3.3 core
+  bool keepFrames = false;  // keep each finished frame so that it can be saved as a picture
 };
 
 // An SDL window with a current GL context: OpenGL ES 3.0 when the driver

@@ -168,6 +168,23 @@ glm::vec3 MaterialImage::at(int x, int y) const {
   return glm::vec3(p[0], p[1], p[2]) / 255.0f;
 }
 
+glm::vec3 MaterialImage::meanLinear() const {
+  glm::vec3 sum(0.0f);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) sum += at(x, y) * at(x, y);
+  return sum / static_cast<float>(size * size);
+}
+
+float MaterialImage::spread() const {
+  const auto brightness = [](const glm::vec3& c) { return (c.r + c.g + c.b) / 3.0f; };
+  const float mean = brightness(meanLinear());
+  float farthest = 0.0f;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      farthest = std::max(farthest, std::abs(brightness(at(x, y) * at(x, y)) - mean));
+  return mean > 0.0f ? farthest / mean : 0.0f;
+}
+
 MaterialImage makeMaterialImage(Material material, int size) {
   if (size < 16 || (size & (size - 1)) != 0)
     throw std::invalid_argument("a material image is a power of two from 16 pixels a side");

@@ -17,6 +17,12 @@ struct MaterialImage {
   int size = 0;
   std::vector<std::uint8_t> rgba;
   glm::vec3 at(int x, int y) const;  // 0..1 per channel
+  // The mean colour in linear terms (each texel decoded by squaring, as the
+  // scene shader does).
+  glm::vec3 meanLinear() const;
+  // How far the brightest or darkest texel strays from the mean, as a share
+  // of the mean's brightness: 0 for an even colour.
+  float spread() const;
 };
 
 // `size` is a power of two from 16 (the patterns are laid out in sixteenths).

@@ -75,7 +75,9 @@ vec3 lampLight(vec3 position, vec3 n) {
 // the result encoded by a square root, close to sRGB and cheap on a
 // software GL.
 inline constexpr const char* kSceneVertexShader = R"(
+#ifdef MATERIAL_TEXTURE
 out vec2 vTexCoord;
+#endif
 out vec4 vLight;     // rgb what lights the item without the sun, times its colour; a its alpha
 #ifdef SUN_SHADOW
 out vec3 vSunLight;  // the sun's share times the colour, where the map lets it through
@@ -91,9 +93,11 @@ out float vClearness;  // 1 without fog
 #endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
+#ifdef MATERIAL_TEXTURE
   vec3 metres = aPosition * vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
   vec3 a = abs(aNormal);
   vTexCoord = a.x > a.y && a.x > a.z ? metres.zy : (a.y > a.z ? metres.xz : metres.xy);
+#endif
   vec3 n = normalize(aNormalMatrix * aNormal);
   vec3 colour = aColor.rgb * aColor.rgb;
   vec3 light = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, n.y * 0.5 + 0.5);
@@ -102,7 +106,7 @@ void main() {
   vSunLight = sun * colour;
   vec4 shadow = uSunViewProjection * vec4(world.xyz + n * 0.03, 1.0);  // lifted off the surface
   vShadowCoord = shadow.xyz * 0.5 + 0.5;
-#else
+#elif !defined(SUN_HIDDEN)
   light += sun;
 #endif
 #ifdef LAMPS_PER_VERTEX
@@ -126,7 +130,9 @@ void main() {
 // them, distance fog. A software GL runs both sides of every branch, so
 // each is compiled in only where a frame has it (see SceneVariant).
 inline constexpr const char* kSceneFragmentShader = R"(
+#ifdef MATERIAL_TEXTURE
 in vec2 vTexCoord;
+#endif
 in vec4 vLight;
 #ifdef SUN_SHADOW
 in vec3 vSunLight;
@@ -140,7 +146,11 @@ in vec3 vColour;
 #ifdef FOG
 in float vClearness;
 #endif
+#ifdef MATERIAL_TEXTURE
 uniform highp sampler2D uMaterial;
+#else
+uniform vec3 uTint;  // the material's mean colour, linear
+#endif
 uniform highp sampler2DShadow uShadow;
 out vec4 fragColor;
 
@@ -161,8 +171,12 @@ void main() {
 #ifdef LAMPS_PER_PIXEL
   light += lampLight(vWorldPosition, normalize(vNormal)) * vColour;
 #endif
+#ifdef MATERIAL_TEXTURE
   vec3 texel = texture(uMaterial, vTexCoord).rgb;
   vec3 colour = texel * texel * light;
+#else
+  vec3 colour = uTint * light;
+#endif
 #ifdef FOG
   colour = mix(uFog.rgb, colour, vClearness);
 #endif

@@ -35,7 +35,7 @@ std::unique_ptr<WindowHost> WindowHost::create(const WindowOptions& options, std
   host->fullscreen_ = options.fullscreen;
   host->vsync_ = options.vsync;
   if (host->window_) try {
-      host->target_ = std::make_unique<GlFrameTarget>();
+      host->target_ = std::make_unique<GlFrameTarget>(options.keepFrames);
       host->renderer_ = std::make_unique<GlRenderer>(host->window_->dialect());
       host->startUi();
       return host;
@@ -141,6 +141,7 @@ void WindowHost::drawFrame(World& world, const TouchOverlay* touch, bool uiTakes
 }
 
 bool WindowHost::screenshot(const std::string& pngPath) const {
+  if (!target_->keepsFrames()) return false;
   const glm::ivec2 size = target_->size();
   return writePng(pngPath, size.x, size.y, target_->readPixels(), true);
 }

@@ -53,7 +53,8 @@ class WindowHost {
   // stands, its UI taking no input, while `pump` (the caller's event pump)
   // keeps the window live. Returns false when `pump` did.
   bool fadeOutBeforeLoad(World& world, const std::function<bool()>& pump);
-  // Writes the last drawn frame as a PNG.
+  // Writes the last drawn frame as a PNG; false when the window was opened
+  // without keepFrames.
   bool screenshot(const std::string& pngPath) const;
 
   // The window mode of the player's settings; a change the window cannot

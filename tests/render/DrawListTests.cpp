@@ -42,14 +42,15 @@ TEST(DrawList, LeavesOutWhatTheViewCannotSee) {
 // Opaque items near to far within a mesh and material, the groups in the
 // order of their nearest item; see-through ones after, far to near, one a batch.
 TEST(DrawList, OpaqueFrontToBackInBatchesThenSeeThroughBackToFront) {
+  // Set apart on screen, so that none hides another.
   const std::vector<DrawItem> items = {
-      itemAt({0, 0, -9}),                                          // 0 plain box, far
-      itemAt({0, 0, -4}, MeshShape::Box, Material::Wood),          // 1 wooden box, near
-      itemAt({1, 0, -3}),                                          // 2 plain box, nearest
-      itemAt({0, 0, -6}, MeshShape::Box, Material::Wood),          // 3 wooden box
-      itemAt({0, 1, -5}, MeshShape::Sphere),                       // 4 plain sphere
-      itemAt({0, 0, -2}, MeshShape::Box, Material::Plain, 0.5f),   // 5 glass, near
-      itemAt({0, 0, -7}, MeshShape::Box, Material::Plain, 0.5f)};  // 6 glass, far
+      itemAt({-3, 3, -9}),                                              // 0 plain box, far
+      itemAt({1.5f, 0, -4}, MeshShape::Box, Material::Wood),            // 1 wooden box, near
+      itemAt({-1, 0, -3}),                                              // 2 plain box, nearest
+      itemAt({3, -2, -6}, MeshShape::Box, Material::Wood),              // 3 wooden box
+      itemAt({0, 1, -5}, MeshShape::Sphere),                            // 4 plain sphere
+      itemAt({0, 0, -2}, MeshShape::Box, Material::Plain, 0.5f),        // 5 glass, near
+      itemAt({-1.5f, -1, -7}, MeshShape::Box, Material::Plain, 0.5f)};  // 6 glass, far
   const DrawList list = buildDrawList(items, kViewProjection, glm::vec3(0.0f));
   EXPECT_EQ(order(list, items), (std::vector<std::string>{"2", "0", "1", "3", "4", "6", "5"}));
   ASSERT_EQ(list.batches.size(), 5u);
@@ -70,7 +71,7 @@ TEST(DrawList, OpaqueFrontToBackInBatchesThenSeeThroughBackToFront) {
 
 // A wall the eye stands beside counts as near, though its middle is far off.
 TEST(DrawList, DistanceIsToTheNearestPointOfTheItem) {
-  std::vector<DrawItem> items = {itemAt({0, 0, -3}), itemAt({0, 0, -10})};
+  std::vector<DrawItem> items = {itemAt({2, 0, -3}), itemAt({0, 0, -10})};
   items[1].model = glm::scale(items[1].model, {1.0f, 1.0f, 18.0f});  // z from -19 to -1
   const DrawList list = buildDrawList(items, kViewProjection, glm::vec3(0.0f));
   EXPECT_EQ(order(list, items), (std::vector<std::string>{"1", "0"}));
@@ -91,6 +92,43 @@ TEST(DrawList, FingerprintFollowsPlacementsAndTheView) {
   const std::uint64_t moved = print(kViewProjection);
   EXPECT_NE(moved, still);
   EXPECT_NE(print(glm::translate(kViewProjection, {0.0f, 0.1f, 0.0f})), moved);
+}
+
+// What a wall hides is left out of the view, never out of the sun's shadow
+// casters: the sun sees the house from elsewhere.
+TEST(DrawList, TheViewLeavesOutWhatAWallHides) {
+  std::vector<DrawItem> items = {itemAt({-1, 0, -5}), itemAt({0, 0, -9}), itemAt({4, 0, -9})};
+  items[0].model = glm::scale(items[0].model, {4.0f, 4.0f, 0.2f});  // x from -3 to 1
+  EXPECT_EQ(order(buildDrawList(items, kViewProjection, glm::vec3(0.0f)), items),
+            (std::vector<std::string>{"0", "2"}));
+  EXPECT_EQ(order(buildDrawList(items, kViewProjection, glm::vec3(0.0f), DrawPass::Shadow), items),
+            (std::vector<std::string>{"0", "1", "2"}));
+  items[0].color.a = 0.5f;  // a pane of glass hides nothing
+  EXPECT_EQ(buildDrawList(items, kViewProjection, glm::vec3(0.0f)).items.size(), 3u);
+}
+
+// Given what the sun reaches, items that get different shares of it are
+// never batched together: each share is its own program.
+TEST(DrawList, SunReachSplitsBatches) {
+  // The sun straight down over a 40 m square; a roof over the middle.
+  const glm::mat4 sunView = glm::ortho(-20.0f, 20.0f, -20.0f, 20.0f, 0.0f, 60.0f) *
+                            glm::lookAt(glm::vec3(0, 30, -5), glm::vec3(0, 0, -5), {0, 0, -1});
+  std::vector<DrawItem> roof = {itemAt({0, 5, -5})};
+  roof[0].model = glm::scale(roof[0].model, {8.0f, 0.2f, 8.0f});
+  const DrawList casters = buildDrawList(roof, sunView, {0, 30, -5}, DrawPass::Shadow);
+  const SunReachTest sun(casters.items, sunView);
+  const std::vector<DrawItem> items = {itemAt({-1, 0, -5}), itemAt({1, 0, -5}),
+                                       itemAt({3, -3, -12}), itemAt({0, 0, -40})};
+  EXPECT_EQ(sun.of(items[0]), SunReach::Hidden);
+  EXPECT_EQ(sun.of(items[2]), SunReach::Shadowed);
+  EXPECT_EQ(sun.of(items[3]), SunReach::Open) << "beyond the shadow map";
+  const DrawList list =
+      buildDrawList(items, kViewProjection, glm::vec3(0.0f), DrawPass::View, &sun);
+  ASSERT_EQ(list.batches.size(), 3u);
+  EXPECT_EQ(list.batches[0].sun, SunReach::Hidden);
+  EXPECT_EQ(list.batches[0].count, 2u);
+  EXPECT_EQ(list.batches[1].sun, SunReach::Shadowed);
+  EXPECT_EQ(list.batches[2].sun, SunReach::Open);
 }
 
 }  // namespace

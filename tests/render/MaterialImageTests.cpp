@@ -71,6 +71,26 @@ TEST(MaterialImage, MaterialsDifferAndPlainIsWhite) {
           << EnumNames<Material>::names[a] << " and " << EnumNames<Material>::names[b];
 }
 
+// The renderer draws a nearly even material by its mean colour on a
+// software GL: plain is exactly even and white, plaster strays a few per
+// cent, every patterned one far more.
+TEST(MaterialImage, SpreadTellsEvenFromPatterned) {
+  for (int m = 0; m < kMaterialCount; ++m) {
+    const auto material = static_cast<Material>(m);
+    const MaterialImage image = makeMaterialImage(material, 256);  // the renderer's size
+    const char* name = EnumNames<Material>::names[m];
+    if (material == Material::Plain) {
+      EXPECT_EQ(image.spread(), 0.0f);
+      EXPECT_EQ(image.meanLinear(), glm::vec3(1.0f));
+    } else if (material == Material::Plaster) {
+      EXPECT_LT(image.spread(), 0.1f) << name;
+      EXPECT_GT(image.spread(), 0.0f) << name;
+    } else {
+      EXPECT_GT(image.spread(), 0.2f) << name;
+    }
+  }
+}
+
 TEST(MaterialImage, RefusesSizesThatAreNotPowersOfTwoFromSixteen) {
   for (const int size : {0, 8, 100, -64})
     EXPECT_THROW(makeMaterialImage(Material::Wood, size), std::invalid_argument);

@@ -120,6 +120,7 @@ class WindowHostTest : public testing::TestWithParam<bool> {
     if (!display || !*display) GTEST_SKIP() << "no display (run under xvfb-run)";
     WindowOptions options;
     options.hidden = true;
+    options.keepFrames = true;
     options.tryEs = GetParam();
     std::string error;
     host = WindowHost::create(options, &error);
@@ -141,11 +142,29 @@ TEST_P(WindowHostTest, RendersTheRoomAndScreenshotsIt) {
   EXPECT_EQ(host->drawableSize(), glm::ivec2(640, 360));
 }
 
+// Without keepFrames a frame goes straight into the window, and no
+// picture of it is kept to save.
+TEST(WindowHostFrames, AScreenshotNeedsKeptFrames) {
+  WindowOptions options;
+  options.hidden = true;
+  auto host = WindowHost::create(options);
+  if (!host) GTEST_SKIP() << "no display (run under xvfb-run)";
+  World world;
+  buildRoom(world);
+  world.step(0.0);
+  host->pumpEvents();
+  host->draw(world);
+  const std::string path = scratchPath("not-kept.png");
+  EXPECT_FALSE(host->screenshot(path));
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 // A thumb on the stick and one on FIRE: the knob sits where the thumb is
 // and the held button is lit, where the overlay's own layout says.
 TEST(WindowHostTouch, DrawsTheTouchOverlayWhereItsLayoutSays) {
   WindowOptions options;
   options.hidden = true;
+  options.keepFrames = true;
   auto host = WindowHost::create(options);
   if (!host) GTEST_SKIP() << "no display (run under xvfb-run)";
   World world;
@@ -273,6 +292,7 @@ class SkyScenes : public SceneSource {
 TEST(WindowHostFade, ASceneLoadWaitsUntilThePictureIsBlack) {
   WindowOptions options;
   options.hidden = true;
+  options.keepFrames = true;
   auto host = WindowHost::create(options);
   if (!host) GTEST_SKIP() << "no display (run under xvfb-run)";
   World world;
