@@ -88,7 +88,9 @@ DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& view
   std::vector<const DrawItem*> inView;
   for (const DrawItem& item : items) {
     if (pass == DrawPass::Shadow && (item.color.a < 1.0f || !item.castsShadow)) continue;
-    if (frustum.touches(item.model, item.mesh.halfExtent())) inView.push_back(&item);
+    if (!frustum.touches(item.model, item.mesh.halfExtent())) continue;
+    if (pass == DrawPass::Shadow && sun && sun->of(item) == SunReach::Hidden) continue;
+    inView.push_back(&item);
   }
   if (pass == DrawPass::View) leaveOutHidden(inView, viewProjection);
   std::vector<Placed> opaque, clear;
@@ -106,7 +108,8 @@ DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& view
   return list;
 }
 
-std::uint64_t fingerprint(const DrawList& list, const glm::mat4& viewProjection) {
+std::uint64_t fingerprint(const std::vector<const DrawItem*>& items,
+                          const glm::mat4& viewProjection) {
   std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
   const auto mix = [&](const void* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
@@ -115,11 +118,15 @@ std::uint64_t fingerprint(const DrawList& list, const glm::mat4& viewProjection)
     }
   };
   mix(&viewProjection, sizeof viewProjection);
-  for (const DrawItem* item : list.items) {
+  for (const DrawItem* item : items) {
     mix(&item->mesh, sizeof item->mesh);
     mix(&item->model, sizeof item->model);
   }
   return hash;
+}
+
+std::uint64_t fingerprint(const DrawList& list, const glm::mat4& viewProjection) {
+  return fingerprint(list.items, viewProjection);
 }
 
 }  // namespace hc

@@ -39,8 +39,10 @@ enum class DrawPass { View, Shadow };
 // `from` is where distances are measured from: the eye, or for the sun a
 // point far back along its rays. The view pass leaves out what the large
 // solid boxes in view hide (see OcclusionPicture) and, given `sun`, tells
-// each batch what it gets of the sun; the shadow pass leaves out
-// see-through items and those that cast no shadow.
+// each batch what it gets of the sun. The shadow pass leaves out
+// see-through items and those that cast no shadow and, given `sun`, those
+// the sun cannot reach: their shadow falls where the sun never does, so
+// the neighbour walking about indoors leaves the sun's shadow map as it is.
 DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& viewProjection,
                        const glm::vec3& from, DrawPass pass = DrawPass::View,
                        const SunReachTest* sun = nullptr);
@@ -49,5 +51,7 @@ DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& view
 // a pass whose result cannot have changed, such as the sun's shadow map
 // while nothing moves, need not be drawn again.
 std::uint64_t fingerprint(const DrawList& list, const glm::mat4& viewProjection);
+std::uint64_t fingerprint(const std::vector<const DrawItem*>& items,
+                          const glm::mat4& viewProjection);
 
 }  // namespace hc

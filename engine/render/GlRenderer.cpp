@@ -72,18 +72,8 @@ void GlRenderer::render(const World& world, glm::ivec2 viewport) {
   const glm::mat4 sunView = sunViewProjection(
       frame.sunDirection, frame.eye, viewForward(frame.view), kShadowRadius, shadowMap_.size());
   uploadFrameBlock(frame, sunView);
-  if (shadows) {
-    const DrawList casters =
-        buildDrawList(frame.items, sunView, sunOrigin(frame.sunDirection, frame.eye, kShadowRadius),
-                      DrawPass::Shadow);
-    // While nothing that casts has moved, last frame's map still holds.
-    const std::uint64_t key = fingerprint(casters, sunView);
-    if (key != shadowKey_ || !sunReach_) {
-      drawShadows(casters);
-      sunReach_ = std::make_unique<SunReachTest>(casters.items, sunView);
-    }
-    shadowKey_ = key;
-  }
+  if (shadows)
+    prepareSun(frame.items, sunView, sunOrigin(frame.sunDirection, frame.eye, kShadowRadius));
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, viewport.x, viewport.y);
@@ -123,6 +113,25 @@ void GlRenderer::uploadFrameBlock(const RenderFrame& frame,
   glBindBuffer(GL_UNIFORM_BUFFER, frameBlock_);
   glBufferData(GL_UNIFORM_BUFFER, sizeof b, &b, GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBinding, frameBlock_);
+}
+
+// What the sun reaches is worked out again when a wall, roof or door of
+// the casters moves; the shadow map is drawn again when a caster the sun
+// reaches moves. Neither changes while the neighbour walks about indoors.
+void GlRenderer::prepareSun(const std::vector<DrawItem>& items, const glm::mat4& sunView,
+                            const glm::vec3& sunOrigin) {
+  const DrawList everyCaster = buildDrawList(items, sunView, sunOrigin, DrawPass::Shadow);
+  const std::uint64_t reachKey = SunReachTest::keyOf(everyCaster.items, sunView);
+  if (!sunReach_ || reachKey != sunReachKey_) {
+    sunReach_ = std::make_unique<SunReachTest>(everyCaster.items, sunView);
+    sunReachKey_ = reachKey;
+    shadowKey_ = 0;
+  }
+  const DrawList casters =
+      buildDrawList(items, sunView, sunOrigin, DrawPass::Shadow, sunReach_.get());
+  const std::uint64_t key = fingerprint(casters, sunView);
+  if (key != shadowKey_) drawShadows(casters);
+  shadowKey_ = key;
 }
 
 // Depth only, nudged back against the surfaces shading themselves.

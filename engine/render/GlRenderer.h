@@ -32,6 +32,8 @@ class GlRenderer final : public Renderer {
 
  private:
   void uploadFrameBlock(const RenderFrame& frame, const glm::mat4& sunViewProjection) const;
+  void prepareSun(const std::vector<DrawItem>& items, const glm::mat4& sunView,
+                  const glm::vec3& sunOrigin);
   void drawShadows(const DrawList& casters);
   void drawView(const DrawList& list, const SceneVariant& variant);
   void drawBatches(const DrawList& list, const GlInstances& instances, std::size_t from,
@@ -48,8 +50,9 @@ class GlRenderer final : public Renderer {
   // materials, and the first of them shows sooner without the wait.
   std::unique_ptr<GlMaterials> materials_;
   GlShadowMap shadowMap_;
-  std::uint64_t shadowKey_ = 0;             // what the shadow map holds, see fingerprint()
-  std::unique_ptr<SunReachTest> sunReach_;  // made with the shadow map
+  std::uint64_t shadowKey_ = 0;  // what the shadow map holds, see fingerprint()
+  std::unique_ptr<SunReachTest> sunReach_;
+  std::uint64_t sunReachKey_ = 0;  // what sunReach_ was made of, see SunReachTest::keyOf
   GlInstances viewInstances_, shadowInstances_;
   std::vector<std::pair<MeshKey, std::unique_ptr<GlMesh>>> meshes_;  // built on first use
   GlParticles particles_;

@@ -31,6 +31,13 @@ constexpr float kEmpty = -kNothing;  // nearness where nothing is drawn
 constexpr std::array<std::array<int, 4>, 6> kFaces = {
     {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}}};
 
+// A run of cells along a row: the first's index, how many, the nearness
+// at the first's centre and its change from one cell to the next.
+struct Span {
+  int first, count;
+  float nearness, step;
+};
+
 struct Corner {
   float x, y, nearness;  // x and y in cells
 };
@@ -62,19 +69,32 @@ float edge(const Corner& a, const Corner& b, float px, float py) {
   return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
 }
 
-// Narrows [low, high] to where the edge from a to b has the triangle on its
-// left along the row at py; false when nothing of the row is left.
-bool narrowRow(const Corner& a, const Corner& b, float py, float& low, float& high) {
-  const float slope = a.y - b.y;  // how the edge value grows with x
-  const float at0 = edge(a, b, 0.0f, py);
-  if (slope == 0.0f) return at0 >= 0.0f;
-  const float root = -at0 / slope;
-  if (slope > 0.0f)
-    low = std::max(low, root);
-  else
-    high = std::min(high, root);
-  return low <= high;
-}
+// One edge of a counter-clockwise triangle as a bound on x along a row:
+// the triangle lies to the edge's left, so a rising edge bounds x from
+// below and a falling one from above; a level edge bounds the rows.
+struct EdgeBound {
+  float x0, xPerY, y0;  // x = x0 + (y - y0) * xPerY
+  int side;             // +1 low bound, -1 high bound, 0 level
+  float levelY;         // a level edge: rows above (side 0, rightwards) or below it
+  bool rightwards;
+
+  EdgeBound(const Corner& a, const Corner& b)
+      : x0(a.x), xPerY(0.0f), y0(a.y), side(0), levelY(a.y), rightwards(b.x > a.x) {
+    if (b.y == a.y) return;
+    xPerY = (b.x - a.x) / (b.y - a.y);
+    side = b.y < a.y ? 1 : -1;
+  }
+  // Narrows [low, high] for the row at py; false when it leaves nothing.
+  bool narrow(float py, float& low, float& high) const {
+    if (side == 0) return rightwards ? py >= levelY : py <= levelY;
+    const float x = x0 + (py - y0) * xPerY;
+    if (side > 0)
+      low = std::max(low, x);
+    else
+      high = std::min(high, x);
+    return low <= high;
+  }
+};
 
 // A counter-clockwise triangle's cells, as scanBox describes: row by row,
 // each row's run of covered centres found from the three edges, nearness a
@@ -88,19 +108,20 @@ bool scanTriangle(const Corner& a, const Corner& b, const Corner& c, Visit& visi
       ((b.nearness - a.nearness) * (c.y - a.y) - (c.nearness - a.nearness) * (b.y - a.y)) / area;
   const float dy =
       ((c.nearness - a.nearness) * (b.x - a.x) - (b.nearness - a.nearness) * (c.x - a.x)) / area;
+  const EdgeBound edges[3] = {{a, b}, {b, c}, {c, a}};
   const int y0 = std::max(0, static_cast<int>(std::ceil(std::min({a.y, b.y, c.y}) - 0.5f)));
   const int y1 = std::min(kH - 1, static_cast<int>(std::floor(std::max({a.y, b.y, c.y}) - 0.5f)));
   for (int y = y0; y <= y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     float low = 0.5f, high = kW - 0.5f;
-    if (!narrowRow(a, b, py, low, high) || !narrowRow(b, c, py, low, high) ||
-        !narrowRow(c, a, py, low, high))
+    if (!edges[0].narrow(py, low, high) || !edges[1].narrow(py, low, high) ||
+        !edges[2].narrow(py, low, high))
       continue;
     const int x0 = static_cast<int>(std::ceil(low - 0.5f));
     const int x1 = std::min(kW - 1, static_cast<int>(std::floor(high - 0.5f)));
-    float nearness = a.nearness + (static_cast<float>(x0) + 0.5f - a.x) * dx + (py - a.y) * dy;
-    for (int x = x0; x <= x1; ++x, nearness += dx)
-      if (visit(y * kW + x, nearness)) return true;
+    const float nearness =
+        a.nearness + (static_cast<float>(x0) + 0.5f - a.x) * dx + (py - a.y) * dy;
+    if (x0 <= x1 && visit(Span{y * kW + x0, x1 - x0 + 1, nearness, dx})) return true;
   }
   return false;
 }
@@ -161,9 +182,10 @@ bool OcclusionPicture::scanBox(const glm::mat4& model, const glm::vec3& halfExte
 }
 
 void OcclusionPicture::addBox(const glm::mat4& model, const glm::vec3& halfExtent) {
-  scanBox(model, halfExtent, [this](int cell, float nearness) {
-    float& kept = nearest_[static_cast<std::size_t>(cell)];
-    kept = std::max(kept, nearness);
+  scanBox(model, halfExtent, [this](const Span& span) {
+    float* cells = nearest_.data() + span.first;
+    for (int i = 0; i < span.count; ++i)
+      cells[i] = std::max(cells[i], span.nearness + static_cast<float>(i) * span.step);
     return false;
   });
 }
@@ -237,11 +259,13 @@ bool OcclusionPicture::hides(const glm::mat4& model, const glm::vec3& halfExtent
 // Hidden when every cell a front face covers is hidden at the face's
 // nearness there; a box that covers no cell's centre at all is kept.
 bool OcclusionPicture::facesHidden(const glm::mat4& model, const glm::vec3& halfExtent) const {
-  const std::vector<float>& beyond = levels_.front().beyond;
+  const float* beyond = levels_.front().beyond.data();
   bool covers = false;
-  const bool seen = scanBox(model, halfExtent, [&](int cell, float nearness) {
+  const bool seen = scanBox(model, halfExtent, [&](const Span& span) {
     covers = true;
-    return nearness >= beyond[static_cast<std::size_t>(cell)];
+    for (int i = 0; i < span.count; ++i)
+      if (span.nearness + static_cast<float>(i) * span.step >= beyond[span.first + i]) return true;
+    return false;
   });
   return covers && !seen;
 }

@@ -48,8 +48,8 @@ class OcclusionPicture {
     std::vector<float> beyond;
   };
 
-  // Calls visit(cell index, nearness at its centre) for every cell whose
-  // centre a front face of the box covers, until visit returns true;
+  // Calls visit(span) for every run of cells along a row whose centres a
+  // front face of the box covers (see Span), until visit returns true;
   // returns whether it did.
   template <typename Visit>
   bool scanBox(const glm::mat4& model, const glm::vec3& halfExtent, Visit&& visit) const;
