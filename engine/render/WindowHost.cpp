@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include "engine/render/GlFrameTarget.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/GlUiRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TouchOverlayDrawer.h"
 #include "engine/render/UiDrawer.h"
@@ -16,17 +16,6 @@
 #include "engine/runtime/World.h"
 
 namespace hc {
-namespace {
-
-// Debian's ImGui backend is built for desktop GL; on an ES context it asks
-// for a few desktop-only states (polygon mode, primitive restart), which the
-// driver refuses without harm. Those refusals are dropped here.
-void dropUiGlErrors() {
-  while (glGetError() != GL_NO_ERROR) {
-  }
-}
-
-}  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::create(const WindowOptions& options, std::string* error) {
   std::string reason;
@@ -64,14 +53,14 @@ void WindowHost::startUi() {
   ImFont* font = applyUiTheme();
   ui_ = std::make_unique<UiDrawer>(font);
   touch_ = std::make_unique<TouchOverlayDrawer>(font);
-  if (!ImGui_ImplSDL2_InitForOpenGL(window_->sdl(), window_->context()) ||
-      !ImGui_ImplOpenGL3_Init(glslVersionLine(window_->dialect())))
-    throw std::runtime_error("the UI could not start on this GL context");
+  if (!ImGui_ImplSDL2_InitForOpenGL(window_->sdl(), window_->context()))
+    throw std::runtime_error("the UI could not start on this window");
+  uiRenderer_ = std::make_unique<GlUiRenderer>(window_->dialect());
 }
 
 WindowHost::~WindowHost() {
   if (uiStarted_) {
-    ImGui_ImplOpenGL3_Shutdown();
+    uiRenderer_.reset();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
   }
@@ -123,7 +112,6 @@ void WindowHost::drawFrame(World& world, const TouchOverlay* touch, bool uiTakes
     glErrorReported_ = true;  // once: the same fault would repeat every frame
   }
 
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   if (touch) touch_->draw(*touch);
@@ -133,8 +121,7 @@ void WindowHost::drawFrame(World& world, const TouchOverlay* touch, bool uiTakes
     ImGui::GetForegroundDrawList()->AddRectFilled({0.0f, 0.0f}, ImGui::GetIO().DisplaySize,
                                                   IM_COL32(0, 0, 0, alpha));
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-  dropUiGlErrors();
+  uiRenderer_->render(*ImGui::GetDrawData());
 
   target_->finish();
   window_->swap();

@@ -17,6 +17,7 @@ struct ImFont;
 namespace hc {
 
 class GlFrameTarget;
+class GlUiRenderer;
 class GlRenderer;
 class TouchOverlay;
 class TouchOverlayDrawer;
@@ -83,6 +84,7 @@ class WindowHost {
 
   std::unique_ptr<GlWindow> window_;
   std::unique_ptr<GlFrameTarget> target_;
+  std::unique_ptr<GlUiRenderer> uiRenderer_;
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<UiDrawer> ui_;
   std::unique_ptr<TouchOverlayDrawer> touch_;
