@@ -1,6 +1,5 @@
 #include "engine/render/Camera.h"
 
-#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,38 +9,6 @@
 #include "engine/runtime/Transform.h"
 
 namespace hc {
-namespace {
-
-// Finding the live cameras walks the whole scene, and the listener asks for
-// the view every frame: the cameras found are kept until one comes into or
-// goes out of play.
-struct LiveCameras {
-  const World* world = nullptr;
-  std::uint64_t seenAtChange = 0;
-  std::vector<Camera*> cameras;
-};
-std::uint64_t cameraChanges = 1;
-
-const std::vector<Camera*>& liveCameras(const World& world) {
-  static LiveCameras found;
-  if (found.world != &world || found.seenAtChange != cameraChanges) {
-    found = {&world, cameraChanges, liveComponents<Camera>(world)};
-  }
-  return found.cameras;
-}
-
-}  // namespace
-
-Camera::~Camera() {
-  ++cameraChanges;
-}
-void Camera::OnEnable() {
-  ++cameraChanges;
-}
-void Camera::OnDisable() {
-  ++cameraChanges;
-}
-
 glm::mat4 Camera::view() const {
   const Transform& t = transform();
   const glm::quat placed = t.rotation();
@@ -62,7 +29,7 @@ glm::mat4 Camera::projection(float aspect) const {
 
 Camera* activeCamera(const World& world) {
   Camera* best = nullptr;
-  for (Camera* c : liveCameras(world))
+  for (Camera* c : liveComponents<Camera>(world))
     if (!best || c->depth > best->depth) best = c;
   return best;
 }

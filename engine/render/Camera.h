@@ -18,10 +18,6 @@ class Camera : public Behaviour {
  public:
   static void registerType(TypeRegistry& r);
 
-  ~Camera() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearPlane = 0.05f;
   float farPlane = 500.0f;

@@ -98,7 +98,7 @@ void addLight(RenderFrame& frame, const Light& light, bool& haveSun) {
 
 void addEnvironment(RenderFrame& frame, const World& world) {
   const Environment fallback;
-  const std::vector<Environment*> live = liveComponents<Environment>(world);
+  const std::vector<Environment*>& live = liveComponents<Environment>(world);
   const Environment& e = live.empty() ? fallback : *live.front();
   frame.skyAmbient = toLinear(e.skyAmbient);
   frame.groundAmbient = toLinear(e.groundAmbient);

@@ -4,10 +4,17 @@
 
 namespace hc {
 namespace {
+
 constexpr int kMaxPhysicsStepsPerFrame = 5;  // catch-up cap after a long frame
+
+std::uint64_t nextLiveStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
-World::World() {
+World::World() : liveStamp_(nextLiveStamp()) {
   scenes_.world_ = this;
 }
 
@@ -173,6 +180,7 @@ void World::awakeAndEnable(Component& c) {
 
 void World::goLive(Component& c) {
   c.live_ = true;
+  liveStamp_ = nextLiveStamp();
   if (c.hasUpdate_ && c.updateSlot_ < 0) {
     c.updateSlot_ = static_cast<std::int32_t>(updateList_.size());
     updateList_.push_back(&c);
@@ -186,6 +194,7 @@ void World::goLive(Component& c) {
 
 void World::goDead(Component& c) {
   c.live_ = false;
+  liveStamp_ = nextLiveStamp();
   if (c.updateSlot_ >= 0) {
     updateList_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
     c.updateSlot_ = -1;

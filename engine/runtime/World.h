@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ class World {
   void keepAlive(GameObject& object);  // survives scene loads
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  // Changes whenever any component comes into or goes out of play, and is
+  // never the same in two worlds: a list of live components found by walking
+  // the scene holds while the stamp does (see engine/render/LiveComponents.h).
+  std::uint64_t liveStamp() const { return liveStamp_; }
   GameObject* findWithTag(std::string_view tag) const;  // active objects only
   GameObject* findPath(std::string_view path) const;    // inactive included
   template <class T>
@@ -137,6 +142,7 @@ class World {
   Layers layers_;
   TemplateFactory templateFactory_;
   double physicsAccumulator_ = 0.0;
+  std::uint64_t liveStamp_;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> updateList_;

@@ -61,6 +61,37 @@ TEST_F(Queries, GetComponentByTypeFindsDerivedTypes) {
   EXPECT_EQ(world.findObjectOfType<Door>(), &locked);
 }
 
+// The live stamp moves whenever a component comes into or goes out of play
+// (added, switched, its object shown or hidden, destroyed) and nowhere else,
+// and no two worlds share one: lists of live components are kept on it.
+TEST_F(Queries, TheLiveStampMovesWithLivenessOnly) {
+  std::uint64_t stamp = world.liveStamp();
+  const auto moved = [&] {
+    const bool changed = world.liveStamp() != stamp;
+    stamp = world.liveStamp();
+    return changed;
+  };
+  Probe& probe = this->probe(*yard);
+  EXPECT_TRUE(moved()) << "added";
+  world.step(0.02);
+  yard->transform().setLocalPosition({1, 2, 3});
+  key->setTag("Pickup");
+  EXPECT_FALSE(moved()) << "a step, a move or a tag";
+  probe.setEnabled(false);
+  EXPECT_TRUE(moved()) << "switched off";
+  probe.setEnabled(true);
+  EXPECT_TRUE(moved()) << "switched on";
+  yard->SetActive(false);
+  EXPECT_TRUE(moved()) << "its object hidden";
+  yard->SetActive(true);
+  moved();
+  world.destroy(probe);
+  world.step(0.02);
+  EXPECT_TRUE(moved()) << "destroyed";
+  World other;
+  EXPECT_NE(other.liveStamp(), world.liveStamp());
+}
+
 TEST_F(Queries, SetParentKeepsTheWorldPlacement) {
   GameObject& house = *world.findPath("House");
   house.transform().setLocalPosition({10, 0, 0});
