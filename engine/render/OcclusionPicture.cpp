@@ -73,11 +73,12 @@ float edge(const Corner& a, const Corner& b, float px, float py) {
 // the triangle lies to the edge's left, so a rising edge bounds x from
 // below and a falling one from above; a level edge bounds the rows.
 struct EdgeBound {
-  float x0, xPerY, y0;  // x = x0 + (y - y0) * xPerY
-  int side;             // +1 low bound, -1 high bound, 0 level
-  float levelY;         // a level edge: rows above (side 0, rightwards) or below it
-  bool rightwards;
+  float x0 = 0.0f, xPerY = 0.0f, y0 = 0.0f;  // x = x0 + (y - y0) * xPerY
+  int side = 0;                              // +1 low bound, -1 high bound, 0 level
+  float levelY = 0.0f;                       // a level edge: rows above (rightwards) or below it
+  bool rightwards = false;
 
+  EdgeBound() = default;
   EdgeBound(const Corner& a, const Corner& b)
       : x0(a.x), xPerY(0.0f), y0(a.y), side(0), levelY(a.y), rightwards(b.x > a.x) {
     if (b.y == a.y) return;
@@ -96,27 +97,39 @@ struct EdgeBound {
   }
 };
 
-// A counter-clockwise triangle's cells, as scanBox describes: row by row,
-// each row's run of covered centres found from the three edges, nearness a
-// plane over the screen.
+// A convex counter-clockwise polygon's cells, as scanBox describes: row by
+// row, each row's run of covered centres found from the edges, nearness a
+// plane over the screen (taken from the widest corner triangle).
 template <typename Visit>
-bool scanTriangle(const Corner& a, const Corner& b, const Corner& c, Visit& visit) {
+bool scanPolygon(const Corner* p, int n, Visit& visit) {
+  constexpr int kW = OcclusionPicture::kWidth, kH = OcclusionPicture::kHeight;
+  int widest = 1;
+  for (int i = 2; i + 1 < n; ++i)
+    if (edge(p[0], p[i], p[i + 1].x, p[i + 1].y) >
+        edge(p[0], p[widest], p[widest + 1].x, p[widest + 1].y))
+      widest = i;
+  const Corner &a = p[0], &b = p[widest], &c = p[widest + 1];
   const float area = edge(a, b, c.x, c.y);
   if (area <= 0.0f) return false;
-  constexpr int kW = OcclusionPicture::kWidth, kH = OcclusionPicture::kHeight;
   const float dx =
       ((b.nearness - a.nearness) * (c.y - a.y) - (c.nearness - a.nearness) * (b.y - a.y)) / area;
   const float dy =
       ((c.nearness - a.nearness) * (b.x - a.x) - (b.nearness - a.nearness) * (c.x - a.x)) / area;
-  const EdgeBound edges[3] = {{a, b}, {b, c}, {c, a}};
-  const int y0 = std::max(0, static_cast<int>(std::ceil(std::min({a.y, b.y, c.y}) - 0.5f)));
-  const int y1 = std::min(kH - 1, static_cast<int>(std::floor(std::max({a.y, b.y, c.y}) - 0.5f)));
+  EdgeBound edges[8];
+  float top = p[0].y, bottom = p[0].y;
+  for (int i = 0; i < n; ++i) {
+    edges[i] = EdgeBound(p[i], p[(i + 1) % n]);
+    top = std::max(top, p[i].y);
+    bottom = std::min(bottom, p[i].y);
+  }
+  const int y0 = std::max(0, static_cast<int>(std::ceil(bottom - 0.5f)));
+  const int y1 = std::min(kH - 1, static_cast<int>(std::floor(top - 0.5f)));
   for (int y = y0; y <= y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     float low = 0.5f, high = kW - 0.5f;
-    if (!edges[0].narrow(py, low, high) || !edges[1].narrow(py, low, high) ||
-        !edges[2].narrow(py, low, high))
-      continue;
+    bool covered = true;
+    for (int i = 0; i < n && covered; ++i) covered = edges[i].narrow(py, low, high);
+    if (!covered) continue;
     const int x0 = static_cast<int>(std::ceil(low - 0.5f));
     const int x1 = std::min(kW - 1, static_cast<int>(std::floor(high - 0.5f)));
     const float nearness =
@@ -167,16 +180,19 @@ bool OcclusionPicture::scanBox(const glm::mat4& model, const glm::vec3& halfExte
     for (std::size_t i = 0; i < 4; ++i) loop[i] = corners[static_cast<std::size_t>(face[i])];
     const int n = clipToNear(loop, 4, kept);
     if (n < 3) continue;
+    // Screen corners in the reverse order, so a face turned towards the eye
+    // runs counter-clockwise.
     Corner screen[8];
-    for (int i = 0; i < n; ++i)
-      screen[i] = {(kept[i].x / kept[i].w * 0.5f + 0.5f) * kWidth,
-                   (kept[i].y / kept[i].w * 0.5f + 0.5f) * kHeight, nearness(kept[i])};
+    for (int i = 0; i < n; ++i) {
+      const glm::vec4& c = kept[n - 1 - i];
+      screen[i] = {(c.x / c.w * 0.5f + 0.5f) * kWidth, (c.y / c.w * 0.5f + 0.5f) * kHeight,
+                   nearness(c)};
+    }
     float twiceArea = 0.0f;
     for (int i = 0; i < n; ++i)
       twiceArea += screen[i].x * screen[(i + 1) % n].y - screen[(i + 1) % n].x * screen[i].y;
-    if (twiceArea >= 0.0f) continue;  // turned away from the eye, or edge on
-    for (int i = 1; i + 1 < n; ++i)
-      if (scanTriangle(screen[0], screen[i + 1], screen[i], visit)) return true;
+    if (twiceArea <= 0.0f) continue;  // turned away from the eye, or edge on
+    if (scanPolygon(screen, n, visit)) return true;
   }
   return false;
 }
