@@ -11,8 +11,8 @@ namespace hc {
 namespace {
 
 constexpr float kNothing = std::numeric_limits<float>::max();
-constexpr float kOccluderLength =
-    0.8f;  // metres: walls and the pieces round doorways, floors, doors
+// Metres: walls and the pieces beside and over doorways, floors, doors.
+constexpr float kOccluderLength = 0.8f;
 constexpr float kOccluderWidth = 0.4f;
 // Items wider than this many cells on screen are tested face by face.
 constexpr int kLargeCells = 6;
@@ -69,9 +69,9 @@ float edge(const Corner& a, const Corner& b, float px, float py) {
   return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
 }
 
-// One edge of a counter-clockwise triangle as a bound on x along a row:
-// the triangle lies to the edge's left, so a rising edge bounds x from
-// below and a falling one from above; a level edge bounds the rows.
+// One edge of a convex counter-clockwise polygon as a bound on x along a
+// row: the polygon lies to the edge's left, so a falling edge bounds x from
+// below and a rising one from above; a level edge bounds the rows.
 struct EdgeBound {
   float x0 = 0.0f, xPerY = 0.0f, y0 = 0.0f;  // x = x0 + (y - y0) * xPerY
   int side = 0;                              // +1 low bound, -1 high bound, 0 level

@@ -26,7 +26,7 @@ struct MeshKey {
   glm::ivec3 boxCells{1};
   int segments = 0;  // around a round shape's axis; a sphere has half as many rings
   static constexpr float kCapsuleStep = 0.05f;
-  static constexpr float kBoxCell = 1.5f;
+  static constexpr float kBoxCell = 2.0f;
   static constexpr int kMaxBoxCells = 16;
   float capsuleHeight() const { return capsuleSteps * kCapsuleStep; }
   MeshData build() const;

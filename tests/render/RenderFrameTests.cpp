@@ -26,7 +26,7 @@ struct SizeCase {
   std::string name;
   MeshShape shape;
   glm::vec3 size;
-  glm::ivec3 cells{1};  // a box's faces split so no square is over 1.5 m, capped at 16
+  glm::ivec3 cells{1};  // a box's faces split so no square is over 2 m, capped at 16
   int segments = 0;     // round shapes: fewer the smaller they are
 };
 
@@ -60,7 +60,7 @@ TEST_P(DrawnSizeTest, ItemCoversTheRendererSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, DrawnSizeTest,
-    testing::Values(SizeCase{"box", MeshShape::Box, {4.0f, 0.2f, 3.0f}, {8, 1, 4}},
+    testing::Values(SizeCase{"box", MeshShape::Box, {4.0f, 0.2f, 3.0f}, {4, 1, 4}},
                     SizeCase{"long_wall", MeshShape::Box, {10.0f, 1.5f, 0.05f}, {16, 2, 1}},
                     SizeCase{"cup", MeshShape::Box, {0.05f, 0.05f, 0.05f}},
                     SizeCase{"cylinder", MeshShape::Cylinder, {0.6f, 2.0f, 0.6f}, {1, 1, 1}, 32},
