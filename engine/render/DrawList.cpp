@@ -64,16 +64,11 @@ void addClear(DrawList& list, const std::vector<Placed>& farToNear) {
   }
 }
 
-bool occluder(const DrawItem& item) {
-  return item.mesh.shape == MeshShape::Box && item.color.a >= 1.0f &&
-         OcclusionPicture::occludes(item.model, item.mesh.halfExtent());
-}
-
 // What the large solid boxes in view hide is left out.
 void leaveOutHidden(std::vector<const DrawItem*>& inView, const glm::mat4& viewProjection) {
   OcclusionPicture picture(viewProjection);
   for (const DrawItem* item : inView)
-    if (occluder(*item)) picture.addBox(item->model, item->mesh.halfExtent());
+    if (isOccluder(*item)) picture.addBox(item->model, item->mesh.halfExtent());
   picture.finish();
   std::erase_if(inView, [&](const DrawItem* item) {
     return picture.hides(item->model, item->mesh.halfExtent());
@@ -108,25 +103,46 @@ DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& view
   return list;
 }
 
-std::uint64_t fingerprint(const std::vector<const DrawItem*>& items,
-                          const glm::mat4& viewProjection) {
-  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
-  const auto mix = [&](const void* data, std::size_t size) {
+bool isOccluder(const DrawItem& item) {
+  return item.mesh.shape == MeshShape::Box && item.color.a >= 1.0f &&
+         OcclusionPicture::occludes(item.model, item.mesh.halfExtent());
+}
+
+namespace {
+
+// FNV-1a over raw bytes.
+struct Fingerprint {
+  std::uint64_t hash = 1469598103934665603ull;
+  void mix(const void* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
       hash ^= static_cast<const unsigned char*>(data)[i];
       hash *= 1099511628211ull;
     }
-  };
-  mix(&viewProjection, sizeof viewProjection);
-  for (const DrawItem* item : items) {
-    mix(&item->mesh, sizeof item->mesh);
-    mix(&item->model, sizeof item->model);
   }
-  return hash;
+  void mix(const DrawItem& item) {
+    mix(&item.mesh, sizeof item.mesh);
+    mix(&item.model, sizeof item.model);
+  }
+};
+
+}  // namespace
+
+std::uint64_t fingerprint(const std::vector<const DrawItem*>& items,
+                          const glm::mat4& viewProjection) {
+  Fingerprint print;
+  print.mix(&viewProjection, sizeof viewProjection);
+  for (const DrawItem* item : items) print.mix(*item);
+  return print.hash;
 }
 
 std::uint64_t fingerprint(const DrawList& list, const glm::mat4& viewProjection) {
   return fingerprint(list.items, viewProjection);
+}
+
+std::uint64_t fingerprint(const DrawItem& item) {
+  Fingerprint print;
+  print.mix(item);
+  return print.hash;
 }
 
 }  // namespace hc

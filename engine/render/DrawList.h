@@ -53,5 +53,10 @@ DrawList buildDrawList(const std::vector<DrawItem>& items, const glm::mat4& view
 std::uint64_t fingerprint(const DrawList& list, const glm::mat4& viewProjection);
 std::uint64_t fingerprint(const std::vector<const DrawItem*>& items,
                           const glm::mat4& viewProjection);
+// One item's mesh and placement alone.
+std::uint64_t fingerprint(const DrawItem& item);
+
+// A large solid box: what occlusion pictures are drawn from.
+bool isOccluder(const DrawItem& item);
 
 }  // namespace hc

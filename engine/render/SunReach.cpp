@@ -8,9 +8,7 @@ namespace {
 std::vector<const DrawItem*> occluders(const std::vector<const DrawItem*>& casters) {
   std::vector<const DrawItem*> boxes;
   for (const DrawItem* item : casters)
-    if (item->mesh.shape == MeshShape::Box &&
-        OcclusionPicture::occludes(item->model, item->mesh.halfExtent()))
-      boxes.push_back(item);
+    if (isOccluder(*item)) boxes.push_back(item);
   return boxes;
 }
 
@@ -31,7 +29,7 @@ std::uint64_t SunReachTest::keyOf(const std::vector<const DrawItem*>& casters,
 
 SunReach SunReachTest::of(const DrawItem& item) const {
   constexpr std::size_t kMostAnswers = 8192;
-  const std::uint64_t key = fingerprint({&item}, glm::mat4(1.0f));
+  const std::uint64_t key = fingerprint(item);
   if (const auto found = answers_.find(key); found != answers_.end()) return found->second;
   if (answers_.size() >= kMostAnswers) answers_.clear();
   return answers_[key] = test(item);
